@@ -4,6 +4,7 @@
 #include "Constants.h"
 #include "Menu.h"
 #include "mGlobals.h"
+#include "wChooseLevel.h"
 
 #include <memory>
 
@@ -67,7 +68,7 @@ void _NewAppInstance() {
     fw::Application::Register(TheApp().get());
 }
 
-void _MakeDefaultView() {}
+void _MakeDefaultView() { wChooseLevel::Instance(); }
 
 void _Startup() {
     _NewAppInstance();

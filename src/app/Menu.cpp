@@ -29,7 +29,11 @@ Menu* Menu::Instance() {
     return TheMenu().get();
 }
 
-void Menu::Release() { TheMenu().reset(); }
+void Menu::Release() {
+    // Nothing may reach the released bar through the application afterwards.
+    if (App* app = App::Instance(); app && app->MenuBar() == TheMenu().get()) app->SetMenuBar(nullptr);
+    TheMenu().reset();
+}
 
 void Menu::Constructor() {
     Untitled1();

@@ -41,6 +41,7 @@ struct State {
     int beeps = 0;
     std::vector<String> urls;
     bool openUrls = true;
+    bool shuttingDown = false;
     QElapsedTimer clock;
 };
 State& St() {
@@ -93,6 +94,7 @@ QFont MakeFont(const String& family, int pixels, bool bold) {
 }
 double SecondsSinceStart() { return St().clock.isValid() ? St().clock.nsecsElapsed() / 1e9 : 0.0; }
 void UpdateMenus() {
+    if (St().shuttingDown) return;
     if (Application* app = Application::Current())
         if (app->MenuBar()) app->MenuBar()->UpdateEnabling();
 }
@@ -110,6 +112,7 @@ Runtime::Runtime(int& argc, char** argv) {
 }
 
 Runtime::~Runtime() {
+    St().shuttingDown = true;
     Window::DestroyAll();
     audio::Shutdown();
     delete qApp;

@@ -3,6 +3,9 @@
 #include "Menu.h"
 #include "TestMain.h"
 #include "mGlobals.h"
+#include "wChooseLevel.h"
+
+#include <QMainWindow>
 
 #include <QAction>
 #include <QApplication>
@@ -42,19 +45,19 @@ private slots:
         QCOMPARE(QVAHelp()->Action()->shortcut(), QKeySequence("Ctrl+H"));
     }
 
-    void openSetsTheLaunchValuesWhenTheQueryFails() {
-        // The application opens before its first window.
-        QCOMPARE(QString::fromStdString(sTheFont), QString());
-        struct Any : fw::Window {
-            void Layout() override { ApplyRecord({.Title = "x", .Width = 50, .Height = 50}); }
-        };
-        fw::Window::Implicit<Any>()->Close();
+    void startupOpensTheApplicationThenTheChooser() {
+        // The chooser applies the font that the application's Open set.
+        wChooseLevel* chooser = static_cast<wChooseLevel*>(fw::Window::Find(typeid(wChooseLevel)));
+        QVERIFY(chooser);
+        QVERIFY(chooser->Widget()->isVisible());
         QCOMPARE(QString::fromStdString(sTheFont), QString("Geneva"));
+        QCOMPARE(chooser->StaticText3->TextFont(), std::string("Geneva"));
         QCOMPARE(iTheFontSize, 12);
-        QCOMPARE(iPracticeMode, 0);
+        QCOMPARE(iPracticeMode, 1);   // the first chooser chose the first drill
         QCOMPARE(iTotalQuestions, 0);
         QVERIFY(!fw::Quitting());
         QCOMPARE(FileQuit()->CommandKey(), std::string("Q"));
+        QCOMPARE(fw::Window::OpenWindows().size(), size_t(1));
     }
 
     void theApplicationEnablesItsFiveItemsAndNeverEndThisRound() {
