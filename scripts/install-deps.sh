@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev libgl-dev
   libsdl2-dev libsdl2-mixer-dev
   libfluidsynth-dev fluidr3mono-gm-soundfont lilypond-fonts
-  fonts-dejavu-core poppler-utils
+  fonts-dejavu-core poppler-utils time xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do
