@@ -1,0 +1,24 @@
+// Framework-private helpers shared by its source files.
+#pragma once
+
+#include "Types.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace fw::internal {
+
+inline QString Q(const String& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+inline String S(const QString& s) { return s.toUtf8().toStdString(); }
+inline QColor Q(Color c) { return QColor(c.r, c.g, c.b); }
+
+// The program's fonts name old families; sizes are pixels so every layout holds at any DPI.
+QFont MakeFont(const String& family, int pixels, bool bold = false);
+
+double SecondsSinceStart();
+
+// Menu enabling follows the front window; called when that may have changed.
+void UpdateMenus();
+
+}  // namespace fw::internal

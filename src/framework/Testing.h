@@ -1,0 +1,50 @@
+// Hooks for the test programs. The shipped program never calls these.
+#pragma once
+
+#include "Types.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace fw::testing {
+
+// Pacing of waits: the real one sleeps; a test may count instead.
+struct Pacing {
+    virtual ~Pacing() = default;
+    virtual void AfterYield();   // about 1 ms
+    virtual void Frame();        // until the next ~60 Hz frame
+};
+struct CountingPacing : Pacing {
+    long yields = 0, frames = 0;
+    void AfterYield() override { ++yields; }
+    void Frame() override { ++frames; }
+};
+void SetPacing(Pacing* pacing);   // nullptr restores the real pacing
+
+struct Played {
+    String name;
+    int volume;
+    double at;   // seconds since the runtime started
+};
+const std::vector<Played>& PlayLog();
+void ClearPlayLog();
+
+int BeepCount();
+
+void SetGestalt(std::optional<int32_t> sysv);   // nullopt: the query fails, as on Linux
+void SeedRnd(unsigned seed);
+
+// Where the executable seems to be, so a test can point the resource folder elsewhere.
+void SetExecutablePath(const String& path);
+
+// Printing: print into a PDF file instead of asking the print dialog, or cancel it.
+void PrintToPdf(const String& path);
+void CancelPrintDialog();
+void UsePrintDialog();
+
+// ShowURL records the address instead of handing it to the desktop.
+void KeepURLs();
+const std::vector<String>& ShownURLs();
+
+}  // namespace fw::testing

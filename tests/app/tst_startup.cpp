@@ -1,0 +1,119 @@
+// Start-up, the menu bar and its enabling, the version check and finalisation.
+#include "App.h"
+#include "Menu.h"
+#include "TestMain.h"
+#include "mGlobals.h"
+#include "wChooseLevel.h"
+
+#include <QMainWindow>
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        fw::testing::SetGestalt(std::nullopt);   // as on Linux: the query fails
+        _Startup();
+    }
+
+    void theBarHoldsItsMenusAndItemsInOrder() {
+        Menu* bar = Menu::Instance();
+        QCOMPARE(Menu::Instance(), bar);
+        QCOMPARE(App::Instance()->MenuBar(), bar);
+        QCOMPARE(bar->Children().size(), size_t(2));
+        auto names = [](fw::MenuItem* m) {
+            QStringList out;
+            for (const auto& c : m->Children())
+                out << QString::fromStdString(c->Name() + "=" + c->Text() + "|" + c->KeyboardShortcut());
+            return out;
+        };
+        QCOMPARE(names(bar->Child("UntitledMenu0")),
+                 QStringList({"FileEndThisRound=End This Round|", "FileQuit=Quit Quavina Ear Training|Cmd+Q"}));
+        QCOMPARE(names(bar->Child("Help")),
+                 QStringList({"HelpChords=What are chords?|", "HelpIntervals=What are intervals?|",
+                              "QVAHelp=Quavina Ear Training Help|Cmd+H", "AppleAbout=About Quavina Ear Training|"}));
+        QCOMPARE(bar->Child("UntitledMenu0")->Text(), std::string("File"));
+        QVERIFY(dynamic_cast<fw::QuitMenuItem*>(FileQuit()));
+        QVERIFY(dynamic_cast<fw::AppleMenuItem*>(AppleAbout()));
+        QCOMPARE(FileQuit()->Action()->shortcut(), QKeySequence("Ctrl+Q"));
+        QCOMPARE(QVAHelp()->Action()->shortcut(), QKeySequence("Ctrl+H"));
+    }
+
+    void startupOpensTheApplicationThenTheChooser() {
+        // The chooser applies the font that the application's Open set.
+        wChooseLevel* chooser = static_cast<wChooseLevel*>(fw::Window::Find(typeid(wChooseLevel)));
+        QVERIFY(chooser);
+        QVERIFY(chooser->Widget()->isVisible());
+        QCOMPARE(QString::fromStdString(sTheFont), QString("Geneva"));
+        QCOMPARE(chooser->StaticText3->TextFont(), std::string("Geneva"));
+        QCOMPARE(iTheFontSize, 12);
+        QCOMPARE(iPracticeMode, 1);   // the first chooser chose the first drill
+        QCOMPARE(iTotalQuestions, 0);
+        QVERIFY(!fw::Quitting());
+        QCOMPARE(FileQuit()->CommandKey(), std::string("Q"));
+        QCOMPARE(fw::Window::OpenWindows().size(), size_t(1));
+    }
+
+    void theApplicationEnablesItsFiveItemsAndNeverEndThisRound() {
+        Menu::Instance()->UpdateEnabling();
+        for (const char* name : {"AppleAbout", "FileQuit", "HelpIntervals", "HelpChords", "QVAHelp"})
+            QVERIFY2(Menu::Instance()->_Lookup(name)->Enabled(), name);
+        QVERIFY(!Menu::Instance()->_Lookup("FileEndThisRound")->Enabled());
+    }
+
+    void everyMenuHandlerReturnsFalse() {
+        App* app = App::Instance();
+        QVERIFY(!app->_AppleAbout_Action());
+        QVERIFY(!app->_HelpIntervals_Action());
+        QVERIFY(!app->_HelpChords_Action());
+        QVERIFY(!app->_QVAHelp_Action());
+    }
+
+    void versionCheck_data() {
+        QTest::addColumn<int>("sysv");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("10.6.6 passes") << 0x1066 << false;
+        QTest::newRow("10.7 passes") << 0x1070 << false;
+        QTest::newRow("10.6.5 is refused") << 0x1065 << true;   // last: quitting is for good
+    }
+    void versionCheck() {
+        QFETCH(int, sysv);
+        QFETCH(bool, refused);
+        fw::testing::SetGestalt(sysv);
+        auto text = std::make_shared<QString>();
+        QTimer::singleShot(50, [text] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                *text = box->text();
+                box->accept();
+            }
+        });
+        App::Instance()->Event_Open();
+        QTest::qWait(80);
+        QCOMPARE(fw::Quitting(), refused);
+        if (refused) {
+            QCOMPARE(*text, QString("This version of this program requires Mac OS X 10.6.6 or higher.  Please visit "
+                                    "the program home page at https://quavina.example/ear-training/ for other "
+                                    "versions of this program."));
+            QCOMPARE(fw::ExitCode(), 1);
+            QCOMPARE(QString::fromStdString(sTheFont), QString("Geneva"));   // the launch values still follow
+        } else {
+            QVERIFY(text->isEmpty());
+        }
+    }
+
+    void finalisersRunInOrder() {
+        _Finalise();
+        QCOMPARE(_FinaliserTrace(), (std::vector<std::string>{"catalog", "Menu", "sTheFont", "sndTheSound"}));
+        QVERIFY(sTheFont.empty());
+        QVERIFY(!sndTheSound);
+    }
+};
+
+QV_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"
