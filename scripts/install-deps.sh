@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   libsdl2-dev libsdl2-mixer-dev
-  libfluidsynth-dev fluidr3mono-gm-soundfont lilypond-fonts
+  libfluidsynth-dev libfreetype-dev fluidr3mono-gm-soundfont lilypond-fonts
   fonts-dejavu-core poppler-utils time xvfb xauth
 )
 missing=()
