@@ -54,19 +54,22 @@ QImage titleBanner(const OutlineFont& textFont, const OutlineFont& music)
     QImage image(474, 63, QImage::Format_RGB32);
     QPainter painter;
     begin(image, painter);
-    QLinearGradient sky(0, 0, 474, 63);
+    // The band stops short of the bottom: the chooser sets its red version label
+    // on the white strip below it.
+    image.fill(Qt::white);
+    QLinearGradient sky(0, 0, 474, 47);
     sky.setColorAt(0, QColor(22, 43, 94));
     sky.setColorAt(1, QColor(24, 110, 128));
-    painter.fillRect(image.rect(), sky);
-    painter.fillRect(QRectF(0, 58, 474, 5), QColor(212, 170, 64));
+    painter.fillRect(QRectF(0, 0, 474, 46), sky);
+    painter.fillRect(QRectF(0, 46, 474, 3), QColor(212, 170, 64));
 
-    const QPainterPath emblem = eighthPair(music, 7.5, {24, 44});
+    const QPainterPath emblem = eighthPair(music, 6.5, {24, 36});
     painter.fillPath(emblem, QColor(240, 200, 90));
 
-    QPainterPath title = textFont.text(U"Quavina Ear Training", 32);
+    QPainterPath title = textFont.text(U"Quavina Ear Training", 29);
     const QRectF box = title.boundingRect();
     const double x = 64 + (474 - 64 - 12 - box.width()) / 2 - box.left();
-    title.translate(x, 42);
+    title.translate(x, 34);
     painter.fillPath(title.translated(1.5, 1.5), QColor(0, 0, 0, 110));
     painter.fillPath(title, Qt::white);
     return image;
