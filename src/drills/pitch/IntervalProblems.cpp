@@ -4,7 +4,7 @@
 
 // In the order of the files' names, so the two fourth and fifth recordings named
 // without the f (rows 37 and 38) stand apart from the others.
-constexpr std::array<IntervalProblem, kIntervalProblemCount> kRows{{
+constexpr std::array<IntervalProblem, kIntervalProblemCount> kIntervalProblems{{
     {1, &midMaj2BA, "major second"},
     {2, &midMaj2CD, "major second"},
     {3, &midMaj2ED, "major second"},
@@ -60,11 +60,9 @@ constexpr std::array<IntervalProblem, kIntervalProblemCount> kRows{{
 
 constexpr bool NumberedInOrder() {
     for (int i = 0; i < kIntervalProblemCount; ++i)
-        if (kRows[i].Number != i + 1) return false;
+        if (kIntervalProblems[i].Number != i + 1) return false;
     return true;
 }
 static_assert(NumberedInOrder(), "row n is the n-th entry");
-
-const std::array<IntervalProblem, kIntervalProblemCount> kIntervalProblems = kRows;
 
 const IntervalProblem& IntervalProblemRow(int n) { return kIntervalProblems.at(n - 1); }
