@@ -91,6 +91,7 @@ private slots:
         fw::testing::SeedRnd(2024);
         fw::testing::SetPacing(&pacing);
         _Startup();
+        drill::CloseEveryWindow();   // each test starts its own round
     }
 
     void cleanup() {

@@ -26,7 +26,10 @@ private slots:
         fw::testing::SeedRnd(7);
         fw::testing::SetPacing(&pacing);
         _Startup();
+        drill::CloseEveryWindow();   // each test starts its own round
     }
+
+    void cleanup() { drill::CloseEveryWindow(); }
 
     void aRoundRunsSilentlyToItsResults() {
         iTotalQuestions = 10;
@@ -54,12 +57,13 @@ private slots:
         QCOMPARE(iScore, 9);
         QCOMPARE(iQuestionsRemaining, 0);
         QVERIFY(fw::testing::PlayLog().empty());
-        wResults::Instance()->Close();
     }
 
     void endThisRoundWithoutAProblemSound() {
         iTotalQuestions = 15;
         wInterval* w = wInterval::Instance();
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowActive(w->Widget()));
         QVERIFY(!sndTheSound);
         QVERIFY(drill::EndThisRound());
         QVERIFY(w->IsClosed());
