@@ -1,0 +1,84 @@
+// Driving a drill window as the student does: short fixture media under the real
+// file names, clicks on the real widgets, "End This Round" through the menu bar.
+#pragma once
+
+#include "Fixtures.h"
+#include "Framework.h"
+#include "Menu.h"
+#include "Testing.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace drill {
+
+// A resource folder beside a pretend executable; empty unless media are written.
+class Resources {
+public:
+    Resources() {
+        QDir(dir_.path()).mkpath("bin");
+        QDir(dir_.path()).mkpath("Resources");
+        fw::testing::SetExecutablePath(dir_.filePath("bin/x").toStdString());
+    }
+    void Sound(const char* file, double seconds, double hz = 440) const {
+        fixtures::WriteWav(dir_.filePath(QString("Resources/") + file), seconds, hz);
+    }
+    void Picture(const char* file) const {
+        fixtures::WriteImage(dir_.filePath(QString("Resources/") + file), 64, 64, "PNG");
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+inline void Click(fw::RadioButton* r) {
+    QTest::mouseClick(r->Widget(), Qt::LeftButton, {}, QPoint(8, r->Height() / 2));
+}
+inline void Click(fw::PushButton* b) { QTest::mouseClick(b->Widget(), Qt::LeftButton); }
+inline void Click(fw::BevelButton* b) { QTest::mouseClick(b->Widget(), Qt::LeftButton); }
+
+// As the File menu does it: enabling brought up to date, then the item chosen.
+inline bool EndThisRound() {
+    Menu::Instance()->UpdateEnabling();
+    fw::MenuItem* item = Menu::Instance()->_Lookup("FileEndThisRound");
+    if (!item->Enabled()) return false;
+    item->Action()->trigger();
+    return true;
+}
+
+// Sounds started since the log entry `from`, by file name prefix.
+inline int PlaysSince(size_t from, const std::string& prefix) {
+    int n = 0;
+    const auto& log = fw::testing::PlayLog();
+    for (size_t i = from; i < log.size(); ++i) n += log[i].name.rfind(prefix, 0) == 0;
+    return n;
+}
+
+template <class W>
+bool IsOpen() {
+    return fw::Window::Find(typeid(W)) != nullptr;
+}
+
+// Runs once, some milliseconds from now, unless the test has ended before.
+class Later {
+public:
+    Later(int ms, std::function<void()> fn) {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, std::move(fn));
+        timer_.start(ms);
+    }
+
+private:
+    QTimer timer_;
+};
+
+inline void CloseEveryWindow() {
+    for (fw::Window* w : fw::Window::OpenWindows()) w->Close();
+}
+
+}  // namespace drill
