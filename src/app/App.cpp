@@ -9,8 +9,8 @@
 #include <memory>
 
 namespace {
-std::unique_ptr<App>& TheApp() {
-    static std::unique_ptr<App> app;
+App*& TheApp() {
+    static App* app = nullptr;   // lives until the process ends
     return app;
 }
 std::vector<std::string>& Trace() {
@@ -63,9 +63,9 @@ bool App::_HelpChords_Action() { return false; }
 bool App::_QVAHelp_Action() { return false; }
 
 void _NewAppInstance() {
-    TheApp() = std::make_unique<App>();
+    TheApp() = new App;
     TheApp()->SetMenuBar(Menu::Instance());
-    fw::Application::Register(TheApp().get());
+    fw::Application::Register(TheApp());
 }
 
 void _MakeDefaultView() { wChooseLevel::Instance(); }

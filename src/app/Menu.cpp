@@ -2,11 +2,11 @@
 
 #include "App.h"
 
-#include <memory>
-
 namespace {
-std::unique_ptr<Menu>& TheMenu() {
-    static std::unique_ptr<Menu> menu;
+// A plain pointer: if the process is ended from inside Qt, no static destructor
+// tears the bar down under a live application.
+Menu*& TheMenu() {
+    static Menu* menu = nullptr;
     return menu;
 }
 
@@ -23,16 +23,17 @@ void AddItem(fw::MenuItem* parent, fw::MenuItem* item, const char* name, bool au
 
 Menu* Menu::Instance() {
     if (!TheMenu()) {
-        TheMenu() = std::make_unique<Menu>();
+        TheMenu() = new Menu;
         TheMenu()->Constructor();
     }
-    return TheMenu().get();
+    return TheMenu();
 }
 
 void Menu::Release() {
     // Nothing may reach the released bar through the application afterwards.
-    if (App* app = App::Instance(); app && app->MenuBar() == TheMenu().get()) app->SetMenuBar(nullptr);
-    TheMenu().reset();
+    if (App* app = App::Instance(); app && app->MenuBar() == TheMenu()) app->SetMenuBar(nullptr);
+    delete TheMenu();
+    TheMenu() = nullptr;
 }
 
 void Menu::Constructor() {

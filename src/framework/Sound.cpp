@@ -27,9 +27,10 @@ struct Device {
     std::set<SoundData*> live;
     std::vector<testing::Played> log;
 };
+// Never destroyed: sounds held in statics may outlive every other static.
 Device& Dev() {
-    static Device d;
-    return d;
+    static Device* d = new Device;
+    return *d;
 }
 
 bool OpenWith(const char* driver) {
