@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Fixtures.h"
+#include "ResourceFixture.h"
 #include "Framework.h"
 #include "Menu.h"
 #include "Testing.h"
@@ -18,23 +19,7 @@
 namespace drill {
 
 // A resource folder beside a pretend executable; empty unless media are written.
-class Resources {
-public:
-    Resources() {
-        QDir(dir_.path()).mkpath("bin");
-        QDir(dir_.path()).mkpath("Resources");
-        fw::testing::SetExecutablePath(dir_.filePath("bin/x").toStdString());
-    }
-    void Sound(const char* file, double seconds, double hz = 440) const {
-        fixtures::WriteWav(dir_.filePath(QString("Resources/") + file), seconds, hz);
-    }
-    void Picture(const char* file) const {
-        fixtures::WriteImage(dir_.filePath(QString("Resources/") + file), 64, 64, "PNG");
-    }
-
-private:
-    QTemporaryDir dir_;
-};
+using Resources = fixtures::ResourceFolder;
 
 inline void Click(fw::RadioButton* r) {
     QTest::mouseClick(r->Widget(), Qt::LeftButton, {}, QPoint(8, r->Height() / 2));

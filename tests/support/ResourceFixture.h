@@ -17,7 +17,7 @@ public:
     }
     QString Path(const QString& name) const { return dir_.filePath("Resources/" + name); }
     void Sound(const QString& name, double seconds, double hz = 440) const { WriteWav(Path(name), seconds, hz); }
-    void Picture(const QString& name, int w, int h, const char* format = "PNG") const {
+    void Picture(const QString& name, int w = 64, int h = 64, const char* format = "PNG") const {
         WriteImage(Path(name), w, h, format);
     }
     void Text(const QString& name, const QByteArray& bytes) const { WriteBytes(Path(name), bytes); }
