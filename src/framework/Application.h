@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Files.h"
-#include "Menu.h"
+#include "MenuItems.h"
 
 #include <functional>
 #include <map>

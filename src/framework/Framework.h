@@ -4,7 +4,7 @@
 #include "Application.h"
 #include "Controls.h"
 #include "Files.h"
-#include "Menu.h"
+#include "MenuItems.h"
 #include "Picture.h"
 #include "Printing.h"
 #include "Runtime.h"

@@ -2,7 +2,7 @@
 
 #include "Application.h"
 #include "Internal.h"
-#include "Menu.h"
+#include "MenuItems.h"
 #include "Sound.h"
 #include "Testing.h"
 #include "Window.h"
@@ -19,8 +19,6 @@
 #include <QMessageBox>
 #include <QThread>
 #include <QUrl>
-
-#include <SDL.h>
 
 #include <chrono>
 #include <random>
@@ -87,7 +85,10 @@ public:
 
 namespace internal {
 QFont MakeFont(const String& family, int pixels, bool bold) {
-    QFont f(Q(family));
+    // The program names old families; asking for them directly spares a failed match each time.
+    static const QString sans = QStringLiteral("DejaVu Sans");
+    const bool old = family == "Geneva" || family == "Charcoal" || family == "System";
+    QFont f(old ? sans : Q(family));
     f.setPixelSize(pixels > 0 ? pixels : 12);
     f.setBold(bold);
     return f;
@@ -102,7 +103,6 @@ void UpdateMenus() {
 
 Runtime::Runtime(int& argc, char** argv) {
     St().clock.start();
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     new QApplication(argc, argv);
     for (const char* old : {"Geneva", "Charcoal", "System"})
         QFont::insertSubstitution(QString::fromLatin1(old), QStringLiteral("DejaVu Sans"));

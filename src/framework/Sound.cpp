@@ -3,8 +3,7 @@
 #include "Internal.h"
 #include "Testing.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "SdlLibrary.h"
 
 #include <sys/stat.h>
 
@@ -33,14 +32,16 @@ Device& Dev() {
     return *d;
 }
 
+const sdl::Api* Sdl() { return sdl::Load(); }
+
 bool OpenWith(const char* driver) {
-    if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (driver) Sdl()->SetHint(SDL_HINT_AUDIODRIVER, driver);
+    if (Sdl()->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Sdl()->OpenAudio(kFrequency, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+        Sdl()->QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kChannels);
+    Sdl()->AllocateChannels(kChannels);
     return true;
 }
 
@@ -48,7 +49,8 @@ bool EnsureDevice() {
     Device& d = Dev();
     if (!d.tried) {
         d.tried = true;
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (!Sdl()) return false;
+        Sdl()->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");   // or SIGTERM would be ignored
         // Without a sound device the dummy driver keeps real time, so waits keep their length.
         d.open = OpenWith(nullptr) || OpenWith("dummy");
     }
@@ -70,10 +72,10 @@ struct SoundData {
         if (chunk && Dev().open) {
             for (int ch : channels)
                 if (Dev().owner[ch] == this) {
-                    Mix_HaltChannel(ch);
+                    Sdl()->HaltChannel(ch);
                     Dev().owner[ch] = nullptr;
                 }
-            Mix_FreeChunk(chunk);
+            Sdl()->FreeChunk(chunk);
         }
     }
 };
@@ -82,9 +84,9 @@ Sound Sound::Load(const String& path) {
     struct stat st{};
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return {};
     if (!EnsureDevice()) return {};
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = Sdl()->LoadWAV_RW(Sdl()->RWFromFile(path.c_str(), "rb"), 1);
     if (!chunk || chunk->alen == 0) {
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) Sdl()->FreeChunk(chunk);
         return {};
     }
     auto d = std::make_shared<SoundData>();
@@ -93,10 +95,10 @@ Sound Sound::Load(const String& path) {
     d->name = slash == String::npos ? path : path.substr(slash + 1);
     int freq = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&freq, &format, &channels);
+    Sdl()->QuerySpec(&freq, &format, &channels);
     const int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
     d->duration = double(chunk->alen) / (double(freq) * channels * bytesPerSample);
-    Mix_VolumeChunk(chunk, MIX_MAX_VOLUME);
+    Sdl()->VolumeChunk(chunk, MIX_MAX_VOLUME);
     Dev().live.insert(d.get());
     return Sound(std::move(d));
 }
@@ -104,14 +106,14 @@ Sound Sound::Load(const String& path) {
 void Sound::SetVolume(int volume) {
     if (!d_ || !d_->chunk) return;
     d_->volume = std::clamp(volume, 0, 100);
-    Mix_VolumeChunk(d_->chunk, (d_->volume * MIX_MAX_VOLUME + 50) / 100);
+    Sdl()->VolumeChunk(d_->chunk, (d_->volume * MIX_MAX_VOLUME + 50) / 100);
 }
 
 int Sound::Volume() const { return d_ ? d_->volume : 0; }
 
 void Sound::Play() {
     if (!d_ || !d_->chunk || !Dev().open) return;
-    int ch = Mix_PlayChannel(-1, d_->chunk, 0);
+    int ch = Sdl()->PlayChannelTimed(-1, d_->chunk, 0, -1);
     if (ch < 0) return;
     // A finished channel is reused: the newest sound on it owns it.
     Dev().owner[ch] = d_.get();
@@ -126,7 +128,7 @@ void Sound::Stop() {
     if (!d_ || !d_->chunk || !Dev().open) return;
     for (int ch : d_->channels)
         if (Dev().owner[ch] == d_.get()) {
-            Mix_HaltChannel(ch);
+            Sdl()->HaltChannel(ch);
             Dev().owner[ch] = nullptr;
         }
     d_->channels.clear();
@@ -136,7 +138,7 @@ void Sound::Stop() {
 bool Sound::IsPlaying() const {
     if (!d_ || !d_->chunk || !Dev().open || d_->startedAt < 0) return false;
     for (int ch : d_->channels)
-        if (Dev().owner[ch] == d_.get() && Mix_Playing(ch)) return true;
+        if (Dev().owner[ch] == d_.get() && Sdl()->Playing(ch)) return true;
     // The mixer's flag drops up to a buffer early on some drivers: keep the
     // sound "playing" for its whole length plus one buffer since Play.
     const double guard = d_->duration + double(kBufferFrames) / kFrequency;
@@ -151,15 +153,15 @@ bool IsOpen() { return Dev().open; }
 void Shutdown() {
     Device& d = Dev();
     if (!d.open) return;
-    Mix_HaltChannel(-1);
+    Sdl()->HaltChannel(-1);
     for (SoundData* s : d.live) {
-        Mix_FreeChunk(s->chunk);
+        Sdl()->FreeChunk(s->chunk);
         s->chunk = nullptr;
     }
     d.live.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_Quit();
+    Sdl()->CloseAudio();
+    Sdl()->QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl()->Quit();
     d.open = false;
 }
 }  // namespace audio

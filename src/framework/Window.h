@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Controls.h"
-#include "Menu.h"
+#include "MenuItems.h"
 #include "Sound.h"
 #include "Types.h"
 

@@ -1,4 +1,4 @@
-#include "Menu.h"
+#include "MenuItems.h"
 
 #include "Application.h"
 #include "Internal.h"
