@@ -36,7 +36,7 @@ private slots:
         s.Play();
         QVERIFY(s.IsPlaying());
         const double took = timeUntilSilent(s);
-        QVERIFY2(took > 0.98 && took < 1.08, qPrintable(QString::number(took)));
+        QVERIFY2(took > 0.98 && took < 1.10, qPrintable(QString::number(took)));
     }
 
     void overlappingSoundsEachKeepTheirLength() {

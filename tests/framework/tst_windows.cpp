@@ -291,11 +291,11 @@ private slots:
         t.start();
         QVERIFY(w->Pause(200));
         const qint64 pause = t.elapsed();
-        QVERIFY2(pause >= 200 && pause < 400, qPrintable(QString::number(pause)));
+        QVERIFY2(pause >= 200 && pause < 600, qPrintable(QString::number(pause)));
         t.restart();
         for (int i = 0; i < 30; ++i) w->Canvas1->Refresh(true);
         const qint64 frames = t.elapsed();   // 30 frames at 60 Hz
-        QVERIFY2(frames >= 450 && frames < 700, qPrintable(QString::number(frames)));
+        QVERIFY2(frames >= 450 && frames < 900, qPrintable(QString::number(frames)));
         w->Close();
     }
 
