@@ -23,7 +23,7 @@ namespace {
 template <class Base>
 class Mousing : public Base {
 public:
-    Mousing(MouseEvents* ev, QWidget* parent) : Base(parent), ev_(ev) { Base::setMouseTracking(false); }
+    Mousing(MouseEvents* ev, QWidget* parent) : Base(parent), ev_(ev) {}
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {

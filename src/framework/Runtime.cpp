@@ -11,11 +11,10 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMainWindow>
-#include <QWindow>
+#include <QWindow>   // focusWindowChanged carries a QWindow*
 #include <QMessageBox>
 #include <QThread>
 #include <QUrl>
@@ -145,7 +144,8 @@ void YieldOnce() {
 void FrameWait() { St().pacing->Frame(); }
 
 void MsgBox(const String& text) {
-    QWidget* parent = Window::Front() ? static_cast<QWidget*>(Window::Front()->Widget()) : nullptr;
+    Window* front = Window::Front();
+    QWidget* parent = front ? static_cast<QWidget*>(front->Widget()) : nullptr;
     QMessageBox box(QMessageBox::NoIcon, QString(), Q(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -84,7 +84,6 @@ void Window::Build(std::type_index cls) {
     // The application's Open event comes before the first window.
     if (Application* app = Application::Current()) app->OpenOnce();
     Reg().byClass[cls] = this;
-    registered_ = true;
     Running scope(this);
     Layout();
     CreateControls();
@@ -143,11 +142,8 @@ void Window::Close() {
         Running scope(this);
         Event_Close();
         closed_ = true;
-        if (registered_) {
-            auto it = Reg().byClass.find(class_);
-            if (it != Reg().byClass.end() && it->second == this) Reg().byClass.erase(it);
-            registered_ = false;
-        }
+        auto it = Reg().byClass.find(class_);
+        if (it != Reg().byClass.end() && it->second == this) Reg().byClass.erase(it);
         auto& o = Reg().order;
         o.erase(std::remove(o.begin(), o.end(), this), o.end());
         widget_->hide();

@@ -143,7 +143,6 @@ private:
     std::type_index class_ = typeid(void);
     int running_ = 0;
     bool closed_ = false;
-    bool registered_ = false;
 };
 
 }  // namespace fw
