@@ -15,6 +15,7 @@ inline bool bRhythm1IsOpen = false;
 inline bool bRhythm2IsOpen = false;
 inline bool bIntervalIsOpen = false;
 inline bool bChordIsOpen = false;
+inline bool bScaleIsOpen = false;      // set and cleared by wScale alone
 inline fw::String sTheFont;
 inline int32_t iTheFontSize = 0;
 }  // namespace mGlobals

@@ -4,6 +4,7 @@
 #include "Constants.h"
 #include "Menu.h"
 #include "mGlobals.h"
+#include "wChord.h"
 #include "wInterval.h"
 
 using fw::ControlRecord;
@@ -64,6 +65,7 @@ void wChooseLevel::_CreateControls0() {
 
 void wChooseLevel::Event_Open() {
     if (bIntervalIsOpen) wInterval::Instance()->Close();
+    if (bChordIsOpen) wChord::Instance()->Close();
 
     Instance()->mAppearanceUpdate();
     Instance()->StaticText3->SetText(qv::kVersionLine);
@@ -158,6 +160,7 @@ void wChooseLevel::PushButton1_Action() {
     fw::Window* drill = nullptr;
     switch (iPracticeMode) {
     case 3: drill = wInterval::Instance(); break;
+    case 4: drill = wChord::Instance(); break;
     default: return;   // the other drills' windows are not part of the program yet
     }
     drill->Show();

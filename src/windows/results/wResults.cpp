@@ -4,6 +4,7 @@
 #include "Constants.h"
 #include "mGlobals.h"
 #include "wChooseLevel.h"
+#include "wChord.h"
 #include "wInterval.h"
 
 using fw::ControlRecord;
@@ -59,6 +60,7 @@ void wResults::_CreateControls0() {
 
 void wResults::Event_Open() {
     if (bIntervalIsOpen) wInterval::Instance()->Close();
+    if (bChordIsOpen) wChord::Instance()->Close();
 
     SetWidth(521);
     SetHeight(kCollapsed);
