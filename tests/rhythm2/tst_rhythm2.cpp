@@ -228,6 +228,29 @@ private slots:
         for (int i = 1; i <= 16; ++i) QVERIFY(w->AnswerSlot(i)->Backdrop() == R2Blank());
     }
 
+    void clicksDuringTheCorrectAnswerSoundAreDropped() {
+        wRhythm2* w = NewRound(10);
+        Answer(w, true);
+        const fw::String built = w->sPlayerNotation;
+        bool duringWait = false;
+        fw::String rowDuringWait;
+        drill::Later later(60, [&] {
+            duringWait = w->RunningHandlers() && sCorrectOctaves().IsPlaying();
+            palette::Click(w->Canvas5);
+            palette::Click(w->Canvas2);
+            rowDuringWait = w->sPlayerNotation;
+            drill::Click(w->PushButton1);
+        });
+        const size_t from = fw::testing::PlayLog().size();
+        drill::Click(w->PushButton1);
+        QVERIFY(duringWait);
+        QCOMPARE(rowDuringWait, built);
+        QCOMPARE(iScore, 1);
+        QCOMPARE(iQuestionsRemaining, 9);
+        QCOMPARE(drill::PlaysSince(from, "sCorrectOctaves"), 1);
+        QCOMPARE(drill::PlaysSince(from, "m"), 1);
+    }
+
     void wrongAnswerShowsTheCorrectionUntilOK() {
         wRhythm2* w = NewRound(10);
         const fw::Sound problem = sndTheSound;
