@@ -163,6 +163,9 @@ void wChooseLevel::PushButton1_Action() {
     case 3: drill = wInterval::Instance(); break;
     default: return;   // the other drills' windows are not part of the program yet
     }
+    // The drill opened its first problem inside this handler: "End This Round" or Quit
+    // chosen meanwhile has ended the round, and this chooser with it.
+    if (IsClosed() || fw::Quitting()) return;
     drill->Show();
 
     wChooseLevel::Instance()->Close();
