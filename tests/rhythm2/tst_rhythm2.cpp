@@ -2,6 +2,7 @@
 // short fixture recordings under the real file names.
 #include "App.h"
 #include "DrillFixture.h"
+#include "EndRoundFixture.h"
 #include "Palette.h"
 #include "Rhythm2Problems.h"
 #include "RowRules.h"
@@ -341,6 +342,12 @@ private slots:
         QCOMPARE(iScore, 0);
         QCOMPARE(iQuestionsRemaining, 10);
         for (const auto& [name, volume] : PlaysSince(from)) QVERIFY(name.rfind("m", 0) != 0);   // no further problem
+    }
+
+    // From a real chooser. The first problem is never drawn twice, so its presentation
+    // inside "Begin" does not yield: the command comes the instant after "Begin".
+    void endThisRoundRightAfterBegin() {
+        endround::EndThisRoundFromChooser<wRhythm2>(&wChooseLevel::RadioButton5, bRhythm2IsOpen, 0);
     }
 };
 
