@@ -4,6 +4,7 @@
 #include "Catalog.h"
 #include "ChordProblems.h"
 #include "DrillFixture.h"
+#include "EndRoundFixture.h"
 #include "TestMain.h"
 #include "mGlobals.h"
 #include "wChooseLevel.h"
@@ -399,6 +400,18 @@ private slots:
         QCOMPARE(drill::PlaysSince(from, "sContinue"), 0);
         QCOMPARE(drill::PlaysSince(from, "sCorrectOctaves"), moment == "correct answer" ? 1 : 0);
         QCOMPARE(fw::testing::PlayLog().size() - from, size_t(moment == "chord" ? 0 : 1));   // no next chord
+    }
+
+    // From a real chooser: "Begin" presents the first chord through the 650-yield pause.
+    void endThisRoundWhileBeginPresentsTheFirstProblem_data() {
+        QTest::addColumn<long>("atYield");
+        QTest::newRow("the pause's first yield") << 1L;
+        QTest::newRow("the pause's last yield") << 650L;
+        QTest::newRow("the instant after Begin") << 0L;
+    }
+    void endThisRoundWhileBeginPresentsTheFirstProblem() {
+        QFETCH(long, atYield);
+        endround::EndThisRoundFromChooser<wChord>(&wChooseLevel::RadioButton2, bChordIsOpen, atYield);
     }
 
     // The last problem wrong: "OK" counts it off and goes straight to the results, silently.
