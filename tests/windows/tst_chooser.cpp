@@ -75,7 +75,7 @@ private slots:
 
     void beginWithADrillNotYetAvailableLeavesTheChooser() {
         wChooseLevel* w = wChooseLevel::Instance();
-        Click(w->RadioButton1);
+        Click(w->RadioButton5);
         QTest::mouseClick(w->PushButton1->Widget(), Qt::LeftButton);
         QCOMPARE(wChooseLevel::Instance(), w);
         QVERIFY(!w->IsClosed());

@@ -5,6 +5,7 @@
 #include "Menu.h"
 #include "mGlobals.h"
 #include "wInterval.h"
+#include "wRhythm1.h"
 
 using fw::ControlRecord;
 using fw::LineRecord;
@@ -63,6 +64,7 @@ void wChooseLevel::_CreateControls0() {
 }
 
 void wChooseLevel::Event_Open() {
+    if (bRhythm1IsOpen) wRhythm1::Instance()->Close();
     if (bIntervalIsOpen) wInterval::Instance()->Close();
 
     Instance()->mAppearanceUpdate();
@@ -157,6 +159,7 @@ void wChooseLevel::PushButton1_Action() {
 
     fw::Window* drill = nullptr;
     switch (iPracticeMode) {
+    case 1: drill = wRhythm1::Instance(); break;
     case 3: drill = wInterval::Instance(); break;
     default: return;   // the other drills' windows are not part of the program yet
     }

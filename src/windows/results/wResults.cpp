@@ -5,6 +5,7 @@
 #include "mGlobals.h"
 #include "wChooseLevel.h"
 #include "wInterval.h"
+#include "wRhythm1.h"
 
 using fw::ControlRecord;
 
@@ -58,6 +59,7 @@ void wResults::_CreateControls0() {
 }
 
 void wResults::Event_Open() {
+    if (bRhythm1IsOpen) wRhythm1::Instance()->Close();
     if (bIntervalIsOpen) wInterval::Instance()->Close();
 
     SetWidth(521);
