@@ -69,12 +69,16 @@ void PresentWithCorrectCanvas(wRhythm1* w, int canvas) {
     }
 }
 
-// Calls `act` once, when the slide has drawn this many frames.
-struct ActAtFrame : fw::testing::CountingPacing {
-    long at = -1;
+// Calls `act` once, at the given yield of a wait or the given frame of a slide:
+// the moment is certain however loaded the machine is.
+struct ActAt : fw::testing::CountingPacing {
+    long atYield = -1, atFrame = -1;
     std::function<void()> act;
+    void AfterYield() override {
+        if (++yields == atYield) act();
+    }
     void Frame() override {
-        if (++frames == at) act();
+        if (++frames == atFrame) act();
     }
 };
 
@@ -341,16 +345,15 @@ private slots:
         PresentWithCorrectCanvas(w, 2);
         const size_t from = fw::testing::PlayLog().size();
         bool during = false;
+        ActAt clickMidway;
+        fw::testing::SetPacing(&clickMidway);
         if (wrong) {
-            ActAtFrame clickMidway;
-            clickMidway.at = 30;
+            clickMidway.atFrame = 30;
             clickMidway.act = [&] {
                 during = w->RunningHandlers();
                 Click(w->Canvas4);   // the sliding canvas itself
             };
-            fw::testing::SetPacing(&clickMidway);
             Click(w->Canvas1);
-            fw::testing::SetPacing(&pacing);
             QCOMPARE(clickMidway.frames, 60L);
             QCOMPARE(w->iMyAnswer, 1);
             QVERIFY(!w->bAnswer);
@@ -358,10 +361,11 @@ private slots:
             QCOMPARE(drill::PlaysSince(from, "sWrongLaser"), 1);
             QCOMPARE(drill::PlaysSince(from, "m"), 0);
         } else {
-            drill::Later later(60, [&] {
+            clickMidway.atYield = 5;
+            clickMidway.act = [&] {
                 during = w->RunningHandlers() && sCorrectOctaves().IsPlaying();
                 Click(w->Canvas1);
-            });
+            };
             Click(w->Canvas4);
             QVERIFY(w->bAnswer);
             QCOMPARE(iScore, 1);
@@ -370,6 +374,7 @@ private slots:
             QCOMPARE(drill::PlaysSince(from, "sWrongLaser"), 0);
             QCOMPARE(drill::PlaysSince(from, "m"), 1);
         }
+        fw::testing::SetPacing(&pacing);
         QVERIFY(during);
     }
 
@@ -445,11 +450,16 @@ private slots:
             ended = drill::EndThisRound();
             QVERIFY(!sndTheSound.IsPlaying());
         } else if (moment == "correct answer") {
-            drill::Later later(60, [&] { ended = w->RunningHandlers() && drill::EndThisRound(); });
+            ActAt endMidway;
+            endMidway.atYield = 5;
+            endMidway.act = [&] { ended = sCorrectOctaves().IsPlaying() && drill::EndThisRound(); };
+            fw::testing::SetPacing(&endMidway);
             Click(CanvasFor(w, w->iCorrectAnswerIs));
+            fw::testing::SetPacing(&pacing);
+            QCOMPARE(iQuestionsRemaining, 10);   // the wait ended there: nothing counted
         } else if (moment == "slide") {
-            ActAtFrame endMidway;
-            endMidway.at = 20;
+            ActAt endMidway;
+            endMidway.atFrame = 20;
             endMidway.act = [&] { ended = drill::EndThisRound(); };
             fw::testing::SetPacing(&endMidway);
             Click(CanvasFor(w, WrongAnswerFor(w->iCorrectAnswerIs)));
