@@ -4,7 +4,11 @@
 #include "Constants.h"
 #include "Menu.h"
 #include "mGlobals.h"
+#include "wAbout.h"
 #include "wChooseLevel.h"
+#include "wHelp.h"
+#include "wHelpChords.h"
+#include "wHelpIntervals.h"
 
 #include <memory>
 
@@ -51,16 +55,30 @@ void App::Event_EnableMenuItems() {
     QVAHelp()->SetEnabled(true);
 }
 
-bool App::_AppleAbout_Action() { return false; }
+bool App::_AppleAbout_Action() {
+    wAbout::Instance()->Show();
+    return false;
+}
 
 bool App::_FileQuit_Action() {
     fw::Quit(0);
     return false;
 }
 
-bool App::_HelpIntervals_Action() { return false; }
-bool App::_HelpChords_Action() { return false; }
-bool App::_QVAHelp_Action() { return false; }
+bool App::_HelpIntervals_Action() {
+    wHelpIntervals::Instance()->Show();
+    return false;
+}
+
+bool App::_HelpChords_Action() {
+    wHelpChords::Instance()->Show();
+    return false;
+}
+
+bool App::_QVAHelp_Action() {
+    wHelp::Instance()->Show();
+    return false;
+}
 
 void _NewAppInstance() {
     TheApp() = new App;

@@ -119,6 +119,12 @@ Qt::Alignment Align(int textAlign) {
     }
 }
 
+QString UnixLineEnds(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 ControlRecord FromLine(const LineRecord& r) {
     ControlRecord c;
     c.Name = r.Name;
@@ -134,7 +140,7 @@ ControlRecord FromLine(const LineRecord& r) {
 
 Control::Control(Window* window, const ControlRecord& rec, QWidget* widget)
     : window_(window), widget_(widget), name_(rec.Name), font_(rec.TextFont), size_(rec.TextSize),
-      bold_(rec.Bold) {
+      bold_(rec.Bold), underline_(rec.Underline) {
     if (!rec.Parent.empty()) parent_ = window->FindControl(rec.Parent);
     widget_->setGeometry(rec.Left, rec.Top, rec.Width, rec.Height);
     widget_->setEnabled(rec.Enabled);
@@ -160,8 +166,15 @@ void Control::SetTextSize(int pixels) {
     size_ = pixels;
     ApplyFont();
 }
-void Control::ApplyFont() { widget_->setFont(MakeFont(font_, size_, bold_)); }
+void Control::ApplyFont() {
+    QFont f = MakeFont(font_, size_, bold_);
+    f.setUnderline(underline_);
+    widget_->setFont(f);
+}
 void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+Cursor Control::MouseCursor() const {
+    return widget_->cursor().shape() == Qt::PointingHandCursor ? Cursor::FingerPointer : Cursor::StandardPointer;
+}
 void Control::SetMouseCursor(Cursor cursor) {
     widget_->setCursor(cursor == Cursor::FingerPointer ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
@@ -180,8 +193,10 @@ StaticText::StaticText(Window* w, const ControlRecord& rec)
     SetText(rec.Text);
     SetTextColor(rec.TextColor);
 }
-String StaticText::Text() const { return S(static_cast<QLabel*>(widget_)->text()); }
-void StaticText::SetText(const String& text) { static_cast<QLabel*>(widget_)->setText(Q(text)); }
+void StaticText::SetText(const String& text) {
+    text_ = text;
+    static_cast<QLabel*>(widget_)->setText(UnixLineEnds(Q(text)));
+}
 void StaticText::SetTextColor(Color c) {
     color_ = c;
     QPalette pal = widget_->palette();
@@ -290,9 +305,13 @@ void TextField::SetLimitText(int n) { static_cast<QLineEdit*>(widget_)->setMaxLe
 TextArea::TextArea(Window* w, const ControlRecord& rec) : Control(w, rec, new QPlainTextEdit(w->Content())) {
     auto* e = static_cast<QPlainTextEdit*>(widget_);
     e->setReadOnly(true);
-    e->setPlainText(Q(rec.Text));
+    e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetText(rec.Text);
 }
-String TextArea::Text() const { return S(static_cast<QPlainTextEdit*>(widget_)->toPlainText()); }
-void TextArea::SetText(const String& text) { static_cast<QPlainTextEdit*>(widget_)->setPlainText(Q(text)); }
+void TextArea::SetText(const String& text) {
+    text_ = text;
+    static_cast<QPlainTextEdit*>(widget_)->setPlainText(UnixLineEnds(Q(text)));
+}
 
 }  // namespace fw

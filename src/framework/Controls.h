@@ -23,6 +23,7 @@ struct ControlRecord {
     String TextFont = "System";
     int TextSize = 12;
     bool Bold = false;
+    bool Underline = false;
     Color TextColor{0, 0, 0};
     int TextAlign = 0;              // 0 left, 1 centre, 2 right
     bool Multiline = false;
@@ -64,6 +65,8 @@ public:
     int TextSize() const { return size_; }
     void SetTextSize(int pixels);
     void SetFocus();
+    bool Underline() const { return underline_; }
+    Cursor MouseCursor() const;
     void SetMouseCursor(Cursor cursor);
     void Refresh(bool eraseBackground = true);   // paints now, then waits for the next frame
 
@@ -79,6 +82,7 @@ protected:
     String font_;
     int size_;
     bool bold_;
+    bool underline_;
 };
 
 // Mouse events for labels and canvases. MouseDown's result true takes the press,
@@ -90,15 +94,17 @@ struct MouseEvents {
     std::function<void()> MouseExit;
 };
 
+// Plain text, never rich text; a carriage return is shown as a new line.
 class StaticText : public Control, public MouseEvents {
 public:
     StaticText(Window* w, const ControlRecord& rec);
-    String Text() const;
+    String Text() const { return text_; }   // as set, carriage returns included
     void SetText(const String& text);
     Color TextColor() const { return color_; }
     void SetTextColor(Color c);
 
 private:
+    String text_;
     Color color_;
 };
 
@@ -183,12 +189,16 @@ public:
     void SetLimitText(int n);
 };
 
-// Read-only plain text: never rich text or HTML.
+// Read-only plain text: never rich text or HTML. Lines wrap at its width, and
+// CR, LF and CR LF line ends all show as new lines.
 class TextArea : public Control {
 public:
     TextArea(Window* w, const ControlRecord& rec);
-    String Text() const;
+    String Text() const { return text_; }   // as set, line ends untouched
     void SetText(const String& text);
+
+private:
+    String text_;
 };
 
 }  // namespace fw

@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QString>
 
+class QMenu;
+
 namespace fw::internal {
 
 inline QString Q(const String& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -20,5 +22,7 @@ double SecondsSinceStart();
 
 // Menu enabling follows the front window; called when that may have changed.
 void UpdateMenus();
+// A menu is about to open from some window's menu bar.
+void MenuAboutToShow(QMenu* menu);
 
 }  // namespace fw::internal

@@ -70,7 +70,7 @@ void MenuItem::BecomeMenu() {
     if (menu_) return;
     menu_ = new QMenu(action_->text());
     // Enabling is brought up to date each time a menu is about to open.
-    QObject::connect(menu_, &QMenu::aboutToShow, menu_, [] { UpdateMenus(); });
+    QObject::connect(menu_, &QMenu::aboutToShow, menu_, [menu = menu_] { MenuAboutToShow(menu); });
 }
 
 void MenuItem::Append(MenuItem* item) {

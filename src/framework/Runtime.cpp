@@ -190,6 +190,7 @@ void Pacing::Frame() {
     QThread::usleep(static_cast<unsigned long>((period - now % period) / 1000));
 }
 void SetPacing(Pacing* pacing) { St().pacing = pacing ? pacing : &St().realPacing; }
+Pacing* CurrentPacing() { return St().pacing; }
 int BeepCount() { return St().beeps; }
 void SetGestalt(std::optional<int32_t> sysv) { St().gestalt = sysv; }
 void SeedRnd(unsigned seed) { St().rng.seed(seed); }

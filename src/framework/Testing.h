@@ -21,6 +21,7 @@ struct CountingPacing : Pacing {
     void Frame() override { ++frames; }
 };
 void SetPacing(Pacing* pacing);   // nullptr restores the real pacing
+Pacing* CurrentPacing();
 
 struct Played {
     String name;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -81,8 +82,14 @@ Window::~Window() {
 
 void Window::Build(std::type_index cls) {
     class_ = cls;
-    // The application's Open event comes before the first window.
+    // The application's Open event comes before the first window. Once the program
+    // quits (a refused start among others) no window is built: the accessor hands
+    // back an empty one that is already closed.
     if (Application* app = Application::Current()) app->OpenOnce();
+    if (Quitting()) {
+        closed_ = true;
+        return;
+    }
     Reg().byClass[cls] = this;
     Running scope(this);
     Layout();
@@ -217,12 +224,24 @@ Window* Window::Find(std::type_index cls) {
     return it == Reg().byClass.end() ? nullptr : it->second;
 }
 
-Window* Window::Front() {
-    if (QWidget* active = QApplication::activeWindow())
-        for (Window* w : Reg().order)
-            if ((QWidget*)w->widget_ == active) return w;
-    return Reg().order.empty() ? nullptr : Reg().order.back();
+// The window last brought to the front: by the program (a window that comes on screen
+// and Show), by the window system's activation, or by opening a menu of its own bar.
+// Activation alone cannot tell: without a window manager a new window never becomes active.
+Window* Window::Front() { return Reg().order.empty() ? nullptr : Reg().order.back(); }
+
+namespace internal {
+void MenuAboutToShow(QMenu* menu) {
+    // A menu is shared by every window's bar; the bar that opens it is the active one
+    // of its window, so that window's own enabling shows and gets the chosen item.
+    for (Window* w : Window::OpenWindows())
+        if (auto* bar = qobject_cast<QMenuBar*>(w->Widget()->menuWidget()))
+            if (bar->activeAction() && bar->activeAction() == menu->menuAction()) {
+                ToFront(w);
+                break;
+            }
+    UpdateMenus();
 }
+}  // namespace internal
 
 std::vector<Window*> Window::OpenWindows() { return Reg().order; }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -237,6 +238,41 @@ private slots:
         QCOMPARE(app.itemA, 1);
         // Every window shows the same item objects in its own bar.
         QCOMPARE(o->Widget()->menuBar()->actions().first()->menu(), w->Widget()->menuBar()->actions().first()->menu());
+        o->Close();
+        w->Close();
+    }
+
+    // Without a window manager a new window never becomes active: it is in front because
+    // it came on screen. A menu opened from a window's own bar shows that window's enabling
+    // and its item goes to that window.
+    void aNewWindowIsInFrontAtOnceAndEachBarServesItsWindow() {
+        fw::MenuItem* b = bar._Lookup("ItemB");
+        wOther* o = wOther::Instance();
+        o->Show();
+        QVERIFY(QTest::qWaitForWindowActive(o->Widget()));
+        wProbe* w = wProbe::Instance();   // no event processed: the other window is still the active one
+        QCOMPARE(fw::Window::Front(), (fw::Window*)w);
+        bar.UpdateEnabling();
+        QVERIFY(b->Enabled());
+
+        auto open = [this](fw::Window* owner) {
+            auto* qbar = qobject_cast<QMenuBar*>(owner->Widget()->menuWidget());
+            QMenu* menu = bar._Lookup("Menu")->QtMenu();
+            qbar->setActiveAction(menu->menuAction());
+            return menu;
+        };
+        QTest::qWait(50);
+        QMenu* menu = open(o);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(fw::Window::Front(), (fw::Window*)o);
+        QVERIFY(!b->Enabled());
+        menu->hide();
+        menu = open(w);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(fw::Window::Front(), (fw::Window*)w);
+        QVERIFY(b->Enabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(b->Action()).center());
+        QCOMPARE(w->itemB, 1);
         o->Close();
         w->Close();
     }

@@ -2,6 +2,7 @@
 #include "App.h"
 #include "Catalog.h"
 #include "DrillFixture.h"
+#include "EndRoundFixture.h"
 #include "IntervalProblems.h"
 #include "TestMain.h"
 #include "mGlobals.h"
@@ -366,6 +367,19 @@ private slots:
         QCOMPARE(drill::PlaysSince(from, "mid"), moment == "pause" ? 0 : 1);   // no further problem
     }
 
+    // From a real chooser: "Begin" presents the first problem through the 650-yield pause.
+    void endThisRoundWhileBeginPresentsTheFirstProblem_data() {
+        QTest::addColumn<long>("atYield");
+        QTest::newRow("the pause's first yield") << 1L;
+        QTest::newRow("the middle of the pause") << 325L;
+        QTest::newRow("the pause's last yield") << 650L;
+        QTest::newRow("the instant after Begin") << 0L;
+    }
+    void endThisRoundWhileBeginPresentsTheFirstProblem() {
+        QFETCH(long, atYield);
+        endround::EndThisRoundFromChooser<wInterval>(&wChooseLevel::RadioButton4, bIntervalIsOpen, atYield);
+    }
+
     void aWholeRoundEndsInTheResults() {
         fw::testing::ClearPlayLog();
         wInterval* w = NewRound(10);
@@ -398,6 +412,11 @@ private slots:
         while (lastWrong > 0 && log[lastWrong - 1].name != "sWrongLaser.wav") --lastWrong;
         QVERIFY(lastWrong > 0);
         QCOMPARE(drill::PlaysSince(lastWrong, "sContinue"), 0);
+    }
+
+    // Last: quitting is for good.
+    void quitWhileBeginPresentsTheFirstProblem() {
+        endround::QuitFromChooser<wInterval>(&wChooseLevel::RadioButton4, bIntervalIsOpen, 325);
     }
 };
 

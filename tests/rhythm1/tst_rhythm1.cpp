@@ -3,6 +3,7 @@
 #include "App.h"
 #include "Catalog.h"
 #include "DrillFixture.h"
+#include "EndRoundFixture.h"
 #include "Rhythm1Problems.h"
 #include "RhythmProblemTable.h"
 #include "TestMain.h"
@@ -479,6 +480,12 @@ private slots:
         QCOMPARE(iScore, 0);
         QCOMPARE(iQuestionsRemaining, 10);
         QCOMPARE(drill::PlaysSince(from, "m"), 0);   // no further problem
+    }
+
+    // From a real chooser. The first problem is never drawn twice, so its presentation
+    // inside "Begin" does not yield: the command comes the instant after "Begin".
+    void endThisRoundRightAfterBegin() {
+        endround::EndThisRoundFromChooser<wRhythm1>(&wChooseLevel::RadioButton1, bRhythm1IsOpen, 0);
     }
 
     // The shipped pacing: one slide step a display frame, about a second for the slide.

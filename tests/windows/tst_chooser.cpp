@@ -75,7 +75,7 @@ private slots:
 
     void beginWithADrillNotYetAvailableLeavesTheChooser() {
         wChooseLevel* w = wChooseLevel::Instance();
-        Click(w->RadioButton5);
+        Click(w->RadioButton2);
         QTest::mouseClick(w->PushButton1->Widget(), Qt::LeftButton);
         QCOMPARE(wChooseLevel::Instance(), w);
         QVERIFY(!w->IsClosed());

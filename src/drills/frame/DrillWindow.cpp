@@ -42,6 +42,9 @@ void DrillWindow::Event_Close() { openFlag_ = false; }
 
 bool DrillWindow::_FileEndThisRound_Action() {
     if (sndTheSound && sndTheSound.IsPlaying()) sndTheSound.Stop();
+    // While "Begin" is still presenting this round's first problem, the chooser that
+    // began it is open: close it, so that the round ends with a new chooser.
+    if (fw::Window* beginning = fw::Window::Find(typeid(wChooseLevel))) beginning->Close();
     // The new chooser closes this window while it opens; nothing here touches it after.
     wChooseLevel::Instance()->Show();
     return false;
