@@ -177,6 +177,7 @@ namespace testing {
 const std::vector<Played>& PlayLog() { return Dev().log; }
 void ClearPlayLog() { Dev().log.clear(); }
 void OnSoundReleased(std::function<void(const String& name)> hook) { ReleaseHook() = std::move(hook); }
+double Now() { return internal::SecondsSinceStart(); }
 }  // namespace testing
 
 }  // namespace fw

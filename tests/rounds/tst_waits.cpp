@@ -1,7 +1,8 @@
 // Every handler that waits for a sound, one row each: what it waits for and what must not
-// happen before that sound has ended. Each yield of the handler's waits is watched; the
-// handler returning counts as something that must not happen early, so a wait that is
-// left out fails as surely as one that comes too late.
+// happen before that sound has ended. Each yield of the handler's waits is watched, and the
+// times at which things were first seen are held against the play log's: a sound that
+// reports its end too early fails as surely as a wait that is left out. The handler
+// returning counts among the things that must not happen early.
 #include "App.h"
 #include "Catalog.h"
 #include "ResourceFixture.h"
@@ -14,8 +15,8 @@
 #include <QMainWindow>
 #include <QThread>
 
-#include <algorithm>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -184,17 +185,23 @@ std::vector<WaitRow> Rows() {
 }
 
 // Looks at every yield: while a waited sound plays, no guarded event may have happened.
+// It also notes when each guarded event, and the handler's return, was first seen.
 struct Watch : fw::testing::Pacing {
     const WaitRow* row = nullptr;
     QStringList early;
+    std::map<std::string, double> seenAt;
 
     void Look() {
-        for (auto sound : row->waited)
-            if (sound().IsPlaying())
-                for (const Guard& g : row->guards)
-                    if (g.happened()) early << QString("%1 while %2 played").arg(g.what, sound().Name().c_str());
+        for (const Guard& g : row->guards)
+            if (g.happened()) {
+                seenAt.emplace(g.what, fw::testing::Now());
+                for (auto sound : row->waited)
+                    if (sound().IsPlaying()) early << QString("%1 while %2 played").arg(g.what, sound().Name().c_str());
+            }
     }
     void Returned() {
+        Look();
+        seenAt.emplace("handler returned", fw::testing::Now());
         for (auto sound : row->waited)
             if (sound().IsPlaying()) early << QString("handler returned while %1 played").arg(sound().Name().c_str());
     }
@@ -203,6 +210,14 @@ struct Watch : fw::testing::Pacing {
         QThread::usleep(200);
     }
 };
+
+// When the sound was last started at or before `t`, from the play log; -1 if it was not.
+double StartedBefore(const fw::Sound& sound, double t) {
+    double at = -1;
+    for (const auto& p : fw::testing::PlayLog())
+        if (p.name == sound.Name() && p.at <= t) at = p.at;
+    return at;
+}
 
 }  // namespace
 
@@ -244,25 +259,28 @@ private slots:
         watch.row = &row;
         fw::testing::SetPacing(&watch);
         row.act();
-        watch.Look();
         watch.Returned();
         fw::testing::SetPacing(&fast);
 
         watch.early.removeDuplicates();
         QVERIFY2(watch.early.isEmpty(), qPrintable(watch.early.join("; ")));
         for (const Guard& g : row.guards) QVERIFY2(g.happened(), g.what);
-        // The play log's timestamps agree: the problem sound started after the waited ones ended.
+        // By the play log's clock too: each was seen, and the next problem sound started, only
+        // once every waited sound had run its length.
+        const auto& log = fw::testing::PlayLog();
+        std::map<std::string, double> times = watch.seenAt;
         if (row.startsProblem) {
-            const auto& log = fw::testing::PlayLog();
             QVERIFY(log.size() > from);
-            const fw::testing::Played& problem = log.back();
-            QCOMPARE(problem.name, sndTheSound.Name());
-            for (auto sound : row.waited) {
-                auto it = std::find_if(log.rbegin(), log.rend(), [&](const auto& p) { return p.name == sound().Name(); });
-                QVERIFY(it != log.rend());
-                QVERIFY2(problem.at - it->at >= sound().Duration(), sound().Name().c_str());
-            }
+            QCOMPARE(log.back().name, sndTheSound.Name());
+            times.emplace("problem sound in the play log", log.back().at);
         }
+        for (auto sound : row.waited)
+            for (const auto& [what, at] : times) {
+                const double started = StartedBefore(sound(), at);
+                QVERIFY2(started >= 0 && at - started >= sound().Duration(),
+                         qPrintable(QString("%1 %2 s after %3 started").arg(what.c_str()).arg(at - started)
+                                        .arg(sound().Name().c_str())));
+            }
     }
 };
 
