@@ -70,6 +70,7 @@ bool InMenuBar(QWidget* w) {
 // clicks would land on the next problem. Its menu bar keeps working.
 class InputGate : public QObject {
 public:
+    explicit InputGate(QObject* parent) : QObject(parent) {}
     bool eventFilter(QObject* obj, QEvent* ev) override {
         if (!IsInput(ev->type()) || !obj->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(obj);
@@ -106,7 +107,7 @@ Runtime::Runtime(int& argc, char** argv) {
     for (const char* old : {"Geneva", "Charcoal", "System"})
         QFont::insertSubstitution(QString::fromLatin1(old), QStringLiteral("DejaVu Sans"));
     QApplication::setFont(MakeFont("DejaVu Sans", 12));
-    qApp->installEventFilter(new InputGate);
+    qApp->installEventFilter(new InputGate(qApp));   // goes with the application
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [] { UpdateMenus(); });
 }
 

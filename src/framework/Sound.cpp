@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -33,6 +34,11 @@ Device& Dev() {
 }
 
 const sdl::Api* Sdl() { return sdl::Load(); }
+
+std::function<void(const String&)>& ReleaseHook() {
+    static auto* hook = new std::function<void(const String&)>;   // as Dev(): outlives every sound
+    return *hook;
+}
 
 bool OpenWith(const char* driver) {
     if (driver) Sdl()->SetHint(SDL_HINT_AUDIODRIVER, driver);
@@ -68,6 +74,7 @@ struct SoundData {
     double startedAt = -1;       // seconds; -1 when stopped or never played
 
     ~SoundData() {
+        if (ReleaseHook()) ReleaseHook()(name);
         Dev().live.erase(this);
         if (chunk && Dev().open) {
             for (int ch : channels)
@@ -169,6 +176,8 @@ void Shutdown() {
 namespace testing {
 const std::vector<Played>& PlayLog() { return Dev().log; }
 void ClearPlayLog() { Dev().log.clear(); }
+void OnSoundReleased(std::function<void(const String& name)> hook) { ReleaseHook() = std::move(hook); }
+double Now() { return internal::SecondsSinceStart(); }
 }  // namespace testing
 
 }  // namespace fw

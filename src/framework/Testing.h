@@ -30,6 +30,9 @@ struct Played {
 };
 const std::vector<Played>& PlayLog();
 void ClearPlayLog();
+double Now();   // seconds on the play log's clock
+// Called as the last holder of a loaded sound lets it go, with its file name.
+void OnSoundReleased(std::function<void(const String& name)> hook);   // empty: none
 
 int BeepCount();
 

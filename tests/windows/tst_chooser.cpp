@@ -105,12 +105,13 @@ private slots:
         QCOMPARE(Selected(w), (std::vector<fw::RadioButton*>{w->RadioButton4, w->RadioButton8}));
     }
 
-    void missingInterfaceMediaChangeNothingElse() {
+    // A picture that loaded once is kept: its file going missing changes nothing.
+    void aLoadedPictureOutlivesItsFile() {
+        const fw::Picture before = wChooseLevel::Instance()->Canvas2->Backdrop();
+        QVERIFY(before);
         QFile::remove(res.Path("ear33percent.pict"));
         wChooseLevel::Instance()->Close();
-        wChooseLevel* w = wChooseLevel::Instance();
-        QVERIFY(w->Canvas2->Backdrop());   // loaded before: the same picture stays
-        QVERIFY(w->Canvas2->Backdrop() == wChooseLevel::Instance()->Canvas2->Backdrop());
+        QVERIFY(wChooseLevel::Instance()->Canvas2->Backdrop() == before);
     }
 };
 
