@@ -73,18 +73,27 @@ private slots:
         QVERIFY(!Menu::Instance()->_Lookup("FileEndThisRound")->Enabled());
     }
 
-    // The help and About windows are not part of the program yet: their items change nothing.
+    // Each information item opens its own window beside the chooser and leaves the round alone.
     void everyMenuHandlerDoesItsActionAndReturnsFalse() {
         App* app = App::Instance();
         iTotalQuestions = 15;
         iScore = 4;
-        const std::vector<fw::Window*> before = fw::Window::OpenWindows();
-        for (bool (App::*handler)() : {&App::_AppleAbout_Action, &App::_HelpIntervals_Action,
-                                       &App::_HelpChords_Action, &App::_QVAHelp_Action}) {
-            QVERIFY(!(app->*handler)());
-            QCOMPARE(fw::Window::OpenWindows(), before);
+        fw::Window* chooser = wChooseLevel::Instance();
+        struct Row {
+            bool (App::*handler)();
+            const char* title;
+        };
+        for (const Row& row : {Row{&App::_AppleAbout_Action, "About"}, Row{&App::_HelpIntervals_Action, "About Intervals"},
+                               Row{&App::_HelpChords_Action, "About Chords"}, Row{&App::_QVAHelp_Action, "Help"}}) {
+            const size_t before = fw::Window::OpenWindows().size();
+            QVERIFY(!(app->*row.handler)());
+            QCOMPARE(fw::Window::OpenWindows().size(), before + 1);
+            QCOMPARE(QString::fromStdString(fw::Window::Front()->Title()), QString(row.title));
+            QVERIFY(!chooser->IsClosed());
             QVERIFY(!fw::Quitting());
         }
+        for (fw::Window* w : fw::Window::OpenWindows())
+            if (w != chooser) w->Close();
         QCOMPARE(iTotalQuestions, 15);
         QCOMPARE(iScore, 4);
         QCOMPARE(iPracticeMode, 1);
