@@ -14,11 +14,13 @@ struct Pacing {
     virtual ~Pacing() = default;
     virtual void AfterYield();   // about 1 ms
     virtual void Frame();        // until the next ~60 Hz frame
+    virtual void Await(double seconds);   // a sound wait's pass: until an event or the time is up
 };
 struct CountingPacing : Pacing {
     long yields = 0, frames = 0;
     void AfterYield() override { ++yields; }
     void Frame() override { ++frames; }
+    void Await(double seconds) override;   // pending events and one counted yield, as a plain wait pass
 };
 void SetPacing(Pacing* pacing);   // nullptr restores the real pacing
 
