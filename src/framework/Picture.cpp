@@ -52,6 +52,9 @@ Picture Picture::Load(const String& path) {
     reader.setDecideFormatFromContent(true);
     QImage img = reader.read();
     if (img.isNull()) return {};
+    // Most pictures are notation in shades of grey: one byte a pixel keeps every pixel
+    // at a quarter of the memory, and draws the same.
+    if (!img.hasAlphaChannel() && img.isGrayscale()) img.convertTo(QImage::Format_Grayscale8);
     return Picture(std::make_shared<const QImage>(std::move(img)));
 }
 

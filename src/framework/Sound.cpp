@@ -239,6 +239,7 @@ void Shutdown() {
 namespace testing {
 const std::vector<Played>& PlayLog() { return Dev().log; }
 void ClearPlayLog() { Dev().log.clear(); }
+bool AudioOpening() { return Dev().opening.valid(); }
 }  // namespace testing
 
 }  // namespace fw

@@ -31,6 +31,8 @@ struct Played {
 };
 const std::vector<Played>& PlayLog();
 void ClearPlayLog();
+// The audio device is being opened in idle time and no sound has asked for it yet.
+bool AudioOpening();
 
 int BeepCount();
 
