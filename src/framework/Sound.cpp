@@ -80,7 +80,8 @@ bool WavFitsFile(const String& path, off_t fileSize) {
     std::ifstream in(path, std::ios::binary);
     char riff[12];
     if (!in.read(riff, sizeof riff)) return false;
-    if (std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return true;   // not WAV: the library decides
+    // Not WAV: the library decides.
+    if (std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return true;
     for (off_t at = 12; at + 8 <= fileSize;) {
         unsigned char head[8];
         if (!in.seekg(at) || !in.read(reinterpret_cast<char*>(head), 8)) return false;

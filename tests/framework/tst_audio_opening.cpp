@@ -4,8 +4,9 @@
 #include "Framework.h"
 #include "TestMain.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
+
+#include <cstdlib>
 
 namespace {
 struct wFirst : fw::Window {
@@ -18,8 +19,14 @@ class TestAudioOpening : public QObject {
     QTemporaryDir dir;
 
 private slots:
-    void aSoundPlayedWhileTheDeviceOpensPlaysOnceInFull() {
+    void initTestCase() {
+        // SDL's disk driver writes what the device is given (16-bit mono) at real-time pace.
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", dir.filePath("heard.raw").toUtf8());
         fixtures::WriteWav(dir.filePath("one.wav"), 1.0);
+    }
+
+    void aSoundPlayedWhileTheDeviceOpensPlaysOnceInFull() {
         QVERIFY(!fw::audio::IsOpen() && !fw::testing::AudioOpening());
         fw::Window::Implicit<wFirst>();
         QTRY_VERIFY(fw::testing::AudioOpening());   // no sound has been loaded
@@ -30,14 +37,18 @@ private slots:
         QVERIFY(s);
         QVERIFY(fw::audio::IsOpen());
         s.Play();
-        QElapsedTimer t;
-        t.start();
         while (s.IsPlaying()) fw::YieldOnce();
-        const double took = t.nsecsElapsed() / 1e9;
-        QVERIFY2(took > 0.98 && took < 1.10, qPrintable(QString::number(took)));
-        QTest::qWait(200);
+        QTest::qWait(300);
         QVERIFY(!s.IsPlaying());
         QCOMPARE(fw::testing::PlayLog().size(), size_t(1));
+
+        // Every sample of the tone reached the device, and no more.
+        QFile heard(dir.filePath("heard.raw"));
+        QVERIFY(heard.open(QIODevice::ReadOnly));
+        const QByteArray bytes = heard.readAll();
+        const auto* samples = reinterpret_cast<const int16_t*>(bytes.constData());
+        const qsizetype sounding = std::count_if(samples, samples + bytes.size() / 2, [](int16_t v) { return v != 0; });
+        QVERIFY2(sounding > 44100 * 0.98 && sounding <= 44100, qPrintable(QString::number(sounding)));
     }
 };
 
