@@ -43,8 +43,8 @@ echo "start-up memory:    baseline ${base_m} KiB, program ${app_m} KiB, ratio $(
 # Every accessor called once, as after practising every drill.
 "${wrap[@]}" "$bin" assets 2>/dev/null | tail -n1 >"$tmp/assets"
 read -r rss hwm <"$tmp/assets"
-echo "all assets loaded:  resident $((rss / 1024)) MiB (target <= 100) $(verdict $((rss / 1024)) 100)," \
-  "peak $((hwm / 1024)) MiB (target <= 110) $(verdict $((hwm / 1024)) 110)"
+echo "all assets loaded:  resident ${rss} KiB (target <= 100000) $(verdict "$rss" 100000)," \
+  "peak ${hwm} KiB (target <= 110000) $(verdict "$hwm" 110000)"
 
 # A fresh run per first click; the later clicks of every run together.
 : >"$tmp/clicks"
