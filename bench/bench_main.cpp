@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
             if (Now() - shown > 10) return 3;
         }
         reinterpret_cast<SetPostMixFn>(dlsym(RTLD_DEFAULT, "Mix_SetPostMix"))(PostMix, nullptr);
+        const long chooserKiB = StatusKiB("VmRSS:");
         const double first = Click(w->RadioButton5);
         double later = 0;
         int gap = 40;
@@ -153,7 +154,7 @@ int main(int argc, char** argv) {
             gap = (gap * 7 + 13) % 150;
             later = std::max(later, Click(b));
         }
-        std::printf("%.1f %.1f %.1f\n", first, later, ready * 1000);
+        std::printf("%.1f %.1f %.1f %ld\n", first, later, ready * 1000, chooserKiB);
         _Finalise();
         return 0;
     }

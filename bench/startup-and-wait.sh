@@ -55,14 +55,19 @@ later_max=$(awk '{print $2}' "$tmp/clicks" | maximum)
 ready=$(awk '{print $3}' "$tmp/clicks" | median)
 echo "click to sound:     first click median ${first_med} ms, worst ${first_max} ms (target <= 30) $(verdict "$first_max" 30);" \
   "later clicks worst ${later_max} ms (target <= 30) $(verdict "$later_max" 30)"
-echo "                    (the device was ready ${ready} ms after the first window, in idle time)"
+chooser=$(awk '{print $4}' "$tmp/clicks" | median)
+echo "                    (the device was ready ${ready} ms after the first window, in idle time;" \
+  "resident then ${chooser} KiB, before any click)"
 
 sox -n -r 44100 -b 16 -c 1 "$tmp/three.wav" synth 3 sine 440 2>/dev/null ||
   python3 -c "
 import math, struct, wave
 w = wave.open('$tmp/three.wav', 'wb'); w.setnchannels(1); w.setsampwidth(2); w.setframerate(44100)
 w.writeframes(b''.join(struct.pack('<h', int(8000*math.sin(2*math.pi*440*i/44100))) for i in range(3*44100)))"
-QT_QPA_PLATFORM=offscreen "$bin" wait "$tmp/three.wav" pause 2>/dev/null >"$tmp/wait"
-read -r _ wait_cpu < <(awk 'NR == 1 {print $1, $2}' "$tmp/wait")
-awk -v ok="$(verdict "$wait_cpu" 0.5)" 'NR == 1 {printf "3 s sound wait:     %.2f s wall, %.2f%% of a core (target < 0.5%%) %s; the waiting thread %.2f%%, the rest the mixer\n", $1, $2, ok, $3}
-  NR == 2 {printf "2800-yield pause:   %.2f s wall, %.2f%% of a core (counted in yields: about 1 ms each, as before)\n", $2, $3}' "$tmp/wait"
+: >"$tmp/wait"
+for _ in 1 2 3 4 5; do QT_QPA_PLATFORM=offscreen "$bin" wait "$tmp/three.wav" pause 2>/dev/null >>"$tmp/wait"; done
+col() { awk -v c="$2" "$1"' {print $c}' "$tmp/wait" | median; }   # median of a column of the sound or pause lines
+wait_cpu=$(col '!/pause/' 2)
+echo "3 s sound wait:     $(col '!/pause/' 1) s wall, ${wait_cpu}% of a core (target < 0.5%) $(verdict "$wait_cpu" 0.5);" \
+  "the waiting thread $(col '!/pause/' 3)%, the rest the audio device's mixing thread"
+echo "2800-yield pause:   $(col '/pause/' 2) s wall, $(col '/pause/' 3)% of a core (counted in yields, about 1 ms each, as before)"
