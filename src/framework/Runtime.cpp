@@ -17,9 +17,11 @@
 #include <QWindow>   // focusWindowChanged carries a QWindow*
 #include <QMessageBox>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
+#include <cmath>
 #include <random>
 
 namespace fw {
@@ -109,6 +111,7 @@ Runtime::Runtime(int& argc, char** argv) {
     QApplication::setFont(MakeFont("DejaVu Sans", 12));
     qApp->installEventFilter(new InputGate(qApp));   // goes with the application
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [] { UpdateMenus(); });
+    audio::OpenOnceAWindowIsShown();
 }
 
 Runtime::~Runtime() {
@@ -141,6 +144,8 @@ void YieldOnce() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     St().pacing->AfterYield();
 }
+
+void AwaitEvents(double seconds) { St().pacing->Await(seconds); }
 
 void FrameWait() { St().pacing->Frame(); }
 
@@ -184,6 +189,19 @@ String Date::ShortTime() const {
 
 namespace testing {
 void Pacing::AfterYield() { QThread::usleep(1000); }
+void Pacing::Await(double seconds) {
+    // Sleeps in the event loop: an event (a menu command, a click, a timer) or the
+    // wake-up ends the pass.
+    QTimer wake;
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.setSingleShot(true);
+    wake.start(std::max(1, int(std::ceil(seconds * 1000))));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+void CountingPacing::Await(double) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    AfterYield();
+}
 void Pacing::Frame() {
     // Sleep to the next 60 Hz boundary, as a screen update waits for the display.
     const long long period = 16'667'000;

@@ -209,6 +209,11 @@ struct Watch : fw::testing::Pacing {
         Look();
         QThread::usleep(200);
     }
+    // A sound wait's pass is watched like a yield.
+    void Await(double) override {
+        QCoreApplication::processEvents();
+        AfterYield();
+    }
 };
 
 // When the sound was last started at or before `t`, from the play log; -1 if it was not.
