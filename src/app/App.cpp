@@ -17,10 +17,6 @@ App*& TheApp() {
     static App* app = nullptr;   // lives until the process ends
     return app;
 }
-std::vector<std::string>& Trace() {
-    static std::vector<std::string> trace;
-    return trace;
-}
 }  // namespace
 
 App* App::Instance() { return static_cast<App*>(fw::Application::Current()); }
@@ -101,13 +97,7 @@ int _Main() {
 
 void _Finalise() {
     assets::RunFinalisers();
-    Trace().push_back("catalog");
     Menu::Release();
-    Trace().push_back("Menu");
     sTheFont.clear();
-    Trace().push_back("sTheFont");
     sndTheSound = fw::Sound();
-    Trace().push_back("sndTheSound");
 }
-
-const std::vector<std::string>& _FinaliserTrace() { return Trace(); }

@@ -25,4 +25,3 @@ void _NewAppInstance();
 void _MakeDefaultView();
 // Releases the program's cached objects, in order, after the event loop has ended.
 void _Finalise();
-const std::vector<std::string>& _FinaliserTrace();

@@ -17,9 +17,11 @@
 #include <QWindow>   // focusWindowChanged carries a QWindow*
 #include <QMessageBox>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
+#include <cmath>
 #include <random>
 
 namespace fw {
@@ -70,6 +72,7 @@ bool InMenuBar(QWidget* w) {
 // clicks would land on the next problem. Its menu bar keeps working.
 class InputGate : public QObject {
 public:
+    explicit InputGate(QObject* parent) : QObject(parent) {}
     bool eventFilter(QObject* obj, QEvent* ev) override {
         if (!IsInput(ev->type()) || !obj->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(obj);
@@ -106,8 +109,9 @@ Runtime::Runtime(int& argc, char** argv) {
     for (const char* old : {"Geneva", "Charcoal", "System"})
         QFont::insertSubstitution(QString::fromLatin1(old), QStringLiteral("DejaVu Sans"));
     QApplication::setFont(MakeFont("DejaVu Sans", 12));
-    qApp->installEventFilter(new InputGate);
+    qApp->installEventFilter(new InputGate(qApp));   // goes with the application
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [] { UpdateMenus(); });
+    audio::OpenOnceAWindowIsShown();
 }
 
 Runtime::~Runtime() {
@@ -140,6 +144,8 @@ void YieldOnce() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     St().pacing->AfterYield();
 }
+
+void AwaitEvents(double seconds) { St().pacing->Await(seconds); }
 
 void FrameWait() { St().pacing->Frame(); }
 
@@ -183,6 +189,19 @@ String Date::ShortTime() const {
 
 namespace testing {
 void Pacing::AfterYield() { QThread::usleep(1000); }
+void Pacing::Await(double seconds) {
+    // Sleeps in the event loop: an event (a menu command, a click, a timer) or the
+    // wake-up ends the pass.
+    QTimer wake;
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.setSingleShot(true);
+    wake.start(std::max(1, int(std::ceil(seconds * 1000))));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+void CountingPacing::Await(double) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    AfterYield();
+}
 void Pacing::Frame() {
     // Sleep to the next 60 Hz boundary, as a screen update waits for the display.
     const long long period = 16'667'000;

@@ -27,6 +27,9 @@ int ExitCode();
 
 // One pass of a wait loop: pending events, then a short sleep.
 void YieldOnce();
+// One pass of a wait for a sound: pending events, or a sleep until an event
+// arrives or the given seconds have passed.
+void AwaitEvents(double seconds);
 // Waits for the next display frame after an immediate repaint.
 void FrameWait();
 

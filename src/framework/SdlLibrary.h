@@ -1,5 +1,6 @@
-// SDL2 and SDL2_mixer, opened on the first sound load rather than linked: their
-// forty-odd dependent libraries would otherwise load before the first window.
+// SDL2 and SDL2_mixer, opened once the first window is up (or on an earlier first
+// sound) rather than linked: their forty-odd dependent libraries would otherwise
+// load before the first window.
 #pragma once
 
 #include <SDL.h>
@@ -13,7 +14,7 @@ struct Api {
     decltype(&::SDL_QuitSubSystem) QuitSubSystem;
     decltype(&::SDL_Quit) Quit;
     decltype(&::SDL_RWFromFile) RWFromFile;
-    decltype(&::Mix_OpenAudio) OpenAudio;
+    decltype(&::Mix_OpenAudioDevice) OpenAudioDevice;
     decltype(&::Mix_CloseAudio) CloseAudio;
     decltype(&::Mix_AllocateChannels) AllocateChannels;
     decltype(&::Mix_QuerySpec) QuerySpec;

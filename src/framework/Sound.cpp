@@ -5,9 +5,17 @@
 
 #include "SdlLibrary.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+#include <QWindow>
+
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
+#include <cstring>
+#include <fstream>
+#include <future>
 #include <set>
 #include <vector>
 
@@ -21,7 +29,8 @@ constexpr int kChannels = 32;
 
 struct Device {
     bool tried = false;
-    bool open = false;
+    bool open = false;                // as seen by the main thread
+    std::future<bool> opening;        // the device being opened in idle time
     std::vector<const SoundData*> owner = std::vector<const SoundData*>(kChannels, nullptr);
     std::set<SoundData*> live;
     std::vector<testing::Played> log;
@@ -34,10 +43,17 @@ Device& Dev() {
 
 const sdl::Api* Sdl() { return sdl::Load(); }
 
+std::function<void(const String&)>& ReleaseHook() {
+    static auto* hook = new std::function<void(const String&)>;   // as Dev(): outlives every sound
+    return *hook;
+}
+
 bool OpenWith(const char* driver) {
     if (driver) Sdl()->SetHint(SDL_HINT_AUDIODRIVER, driver);
     if (Sdl()->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Sdl()->OpenAudio(kFrequency, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+    // Mono, as the sounds are stored: each one is kept at its file's size and SDL
+    // converts the mix to the device's own format as it plays.
+    if (Sdl()->OpenAudioDevice(kFrequency, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) != 0) {
         Sdl()->QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -45,16 +61,42 @@ bool OpenWith(const char* driver) {
     return true;
 }
 
+// Touches nothing but the libraries, so it may run on another thread.
+bool OpenDevice() {
+    if (!Sdl()) return false;
+    Sdl()->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");   // or SIGTERM would be ignored
+    // Without a sound device the dummy driver keeps real time, so waits keep their length.
+    return OpenWith(nullptr) || OpenWith("dummy");
+}
+
 bool EnsureDevice() {
     Device& d = Dev();
-    if (!d.tried) {
+    if (d.opening.valid()) {
+        d.open = d.opening.get();   // a sound wanted before the idle-time opening finished
+    } else if (!d.tried) {
         d.tried = true;
-        if (!Sdl()) return false;
-        Sdl()->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");   // or SIGTERM would be ignored
-        // Without a sound device the dummy driver keeps real time, so waits keep their length.
-        d.open = OpenWith(nullptr) || OpenWith("dummy");
+        d.open = OpenDevice();
     }
     return d.open;
+}
+
+// The audio library reserves whatever a WAV header claims. A file whose chunks
+// claim more than it holds is cut short or corrupt: it gives no sound.
+bool WavFitsFile(const String& path, off_t fileSize) {
+    std::ifstream in(path, std::ios::binary);
+    char riff[12];
+    if (!in.read(riff, sizeof riff)) return false;
+    // Not WAV: the library decides.
+    if (std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return true;
+    for (off_t at = 12; at + 8 <= fileSize;) {
+        unsigned char head[8];
+        if (!in.seekg(at) || !in.read(reinterpret_cast<char*>(head), 8)) return false;
+        const off_t size = off_t(head[4]) | off_t(head[5]) << 8 | off_t(head[6]) << 16 | off_t(head[7]) << 24;
+        if (size > fileSize - (at + 8)) return false;
+        if (std::memcmp(head, "data", 4) == 0) return true;
+        at += 8 + size + (size & 1);
+    }
+    return false;   // no data chunk
 }
 
 }  // namespace
@@ -68,6 +110,7 @@ struct SoundData {
     double startedAt = -1;       // seconds; -1 when stopped or never played
 
     ~SoundData() {
+        if (ReleaseHook()) ReleaseHook()(name);
         Dev().live.erase(this);
         if (chunk && Dev().open) {
             for (int ch : channels)
@@ -83,7 +126,7 @@ struct SoundData {
 Sound Sound::Load(const String& path) {
     struct stat st{};
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return {};
-    if (!EnsureDevice()) return {};
+    if (!WavFitsFile(path, st.st_size) || !EnsureDevice()) return {};
     Mix_Chunk* chunk = Sdl()->LoadWAV_RW(Sdl()->RWFromFile(path.c_str(), "rb"), 1);
     if (!chunk || chunk->alen == 0) {
         if (chunk) Sdl()->FreeChunk(chunk);
@@ -139,10 +182,20 @@ bool Sound::IsPlaying() const {
     if (!d_ || !d_->chunk || !Dev().open || d_->startedAt < 0) return false;
     for (int ch : d_->channels)
         if (Dev().owner[ch] == d_.get() && Sdl()->Playing(ch)) return true;
+    return GuardLeft() > 0;
+}
+
+double Sound::GuardLeft() const {
     // The mixer's flag drops up to a buffer early on some drivers: keep the
     // sound "playing" for its whole length plus one buffer since Play.
     const double guard = d_->duration + double(kBufferFrames) / kFrequency;
-    return internal::SecondsSinceStart() - d_->startedAt < guard;
+    return d_->startedAt + guard - internal::SecondsSinceStart();
+}
+
+double Sound::TimeLeft() const {
+    if (!IsPlaying()) return 0;
+    // Past the guard only the mixer still has it: it ends within a buffer.
+    return std::max(GuardLeft(), 0.002);
 }
 
 String Sound::Name() const { return d_ ? d_->name : String(); }
@@ -150,8 +203,33 @@ double Sound::Duration() const { return d_ ? d_->duration : 0.0; }
 
 namespace audio {
 bool IsOpen() { return Dev().open; }
+
+void OpenOnceAWindowIsShown() {
+    // Watches for the first window to be exposed, then leaves the event loop to
+    // paint it before the libraries start loading.
+    class FirstExpose : public QObject {
+    public:
+        using QObject::QObject;
+        bool eventFilter(QObject* obj, QEvent* ev) override {
+            if (ev->type() == QEvent::Expose && obj->isWindowType() && static_cast<QWindow*>(obj)->isExposed()) {
+                qApp->removeEventFilter(this);
+                QTimer::singleShot(0, qApp, [] { OpenInBackground(); });
+            }
+            return false;
+        }
+    };
+    qApp->installEventFilter(new FirstExpose(qApp));
+}
+
+void OpenInBackground() {
+    Device& d = Dev();
+    if (d.tried) return;
+    d.tried = true;
+    d.opening = std::async(std::launch::async, OpenDevice);
+}
 void Shutdown() {
     Device& d = Dev();
+    if (d.opening.valid()) d.open = d.opening.get();
     if (!d.open) return;
     Sdl()->HaltChannel(-1);
     for (SoundData* s : d.live) {
@@ -169,6 +247,9 @@ void Shutdown() {
 namespace testing {
 const std::vector<Played>& PlayLog() { return Dev().log; }
 void ClearPlayLog() { Dev().log.clear(); }
+void OnSoundReleased(std::function<void(const String& name)> hook) { ReleaseHook() = std::move(hook); }
+double Now() { return internal::SecondsSinceStart(); }
+bool AudioOpening() { return Dev().opening.valid(); }
 }  // namespace testing
 
 }  // namespace fw

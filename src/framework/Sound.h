@@ -22,6 +22,7 @@ public:
     void Play();                  // returns at once; plays overlap
     void Stop();
     bool IsPlaying() const;
+    double TimeLeft() const;      // seconds until IsPlaying may turn false; 0 when it is not playing
 
     String Name() const;
     double Duration() const;      // seconds
@@ -30,11 +31,16 @@ public:
 
 private:
     explicit Sound(std::shared_ptr<SoundData> d) : d_(std::move(d)) {}
+    double GuardLeft() const;
     std::shared_ptr<SoundData> d_;
 };
 
-// The audio device: opened on the first load, closed when the runtime ends.
+// The audio device: opened in idle time once the first window is on screen, so that
+// neither that window nor the first sound waits for it (or on an earlier first load);
+// closed when the runtime ends.
 namespace audio {
+void OpenOnceAWindowIsShown();   // the runtime calls it at start
+void OpenInBackground();         // at once, on another thread; a load meanwhile waits for it
 void Shutdown();
 bool IsOpen();
 }

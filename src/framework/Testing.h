@@ -14,11 +14,13 @@ struct Pacing {
     virtual ~Pacing() = default;
     virtual void AfterYield();   // about 1 ms
     virtual void Frame();        // until the next ~60 Hz frame
+    virtual void Await(double seconds);   // a sound wait's pass: until an event or the time is up
 };
 struct CountingPacing : Pacing {
     long yields = 0, frames = 0;
     void AfterYield() override { ++yields; }
     void Frame() override { ++frames; }
+    void Await(double seconds) override;   // pending events and one counted yield, as a plain wait pass
 };
 void SetPacing(Pacing* pacing);   // nullptr restores the real pacing
 Pacing* CurrentPacing();
@@ -30,6 +32,11 @@ struct Played {
 };
 const std::vector<Played>& PlayLog();
 void ClearPlayLog();
+double Now();   // seconds on the play log's clock
+// Called as the last holder of a loaded sound lets it go, with its file name.
+void OnSoundReleased(std::function<void(const String& name)> hook);   // empty: none
+// The audio device is being opened in idle time and no sound has asked for it yet.
+bool AudioOpening();
 
 int BeepCount();
 

@@ -190,8 +190,11 @@ bool Window::Yield() {
 }
 
 bool Window::WaitFor(const Sound& sound) {
-    while (sound.IsPlaying())
-        if (!Yield()) return false;
+    // Sleeps until the sound is due to end or an event comes, rather than waking every millisecond.
+    while (sound.IsPlaying()) {
+        if (closed_ || Quitting()) return false;
+        AwaitEvents(sound.TimeLeft());
+    }
     return !closed_ && !Quitting();
 }
 

@@ -62,7 +62,7 @@ public:
     // Waits. Each returns false once this window has been closed or the program
     // is quitting: the handler then does nothing more.
     bool Yield();
-    bool WaitFor(const Sound& sound);   // yields while the sound plays
+    bool WaitFor(const Sound& sound);   // sleeps until the sound ends or an event arrives
     bool Pause(int passes);             // that many yields
 
     // Framework side.

@@ -1,6 +1,8 @@
 // Start-up, the menu bar and its enabling, the version check and finalisation.
 #include "App.h"
+#include "Catalog.h"
 #include "Menu.h"
+#include "ResourceFixture.h"
 #include "TestMain.h"
 #include "mGlobals.h"
 #include "wChooseLevel.h"
@@ -10,14 +12,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTimer>
 
 
 class TestStartup : public QObject {
     Q_OBJECT
+    fixtures::ResourceFolder res;
 
 private slots:
     void initTestCase() {
+        res.Sound("sChime.wav", 0.05);
+        res.Sound("sCorrectOctaves.wav", 0.05);
         fw::testing::SetGestalt(std::nullopt);   // as on Linux: the query fails
         _Startup();
     }
@@ -67,12 +73,47 @@ private slots:
         QVERIFY(!Menu::Instance()->_Lookup("FileEndThisRound")->Enabled());
     }
 
-    void everyMenuHandlerReturnsFalse() {
+    // Each information item opens its own window beside the chooser and leaves the round alone.
+    void everyMenuHandlerDoesItsActionAndReturnsFalse() {
         App* app = App::Instance();
-        QVERIFY(!app->_AppleAbout_Action());
-        QVERIFY(!app->_HelpIntervals_Action());
-        QVERIFY(!app->_HelpChords_Action());
-        QVERIFY(!app->_QVAHelp_Action());
+        iTotalQuestions = 15;
+        iScore = 4;
+        fw::Window* chooser = wChooseLevel::Instance();
+        struct Row {
+            bool (App::*handler)();
+            const char* title;
+        };
+        for (const Row& row : {Row{&App::_AppleAbout_Action, "About"}, Row{&App::_HelpIntervals_Action, "About Intervals"},
+                               Row{&App::_HelpChords_Action, "About Chords"}, Row{&App::_QVAHelp_Action, "Help"}}) {
+            const size_t before = fw::Window::OpenWindows().size();
+            QVERIFY(!(app->*row.handler)());
+            QCOMPARE(fw::Window::OpenWindows().size(), before + 1);
+            QCOMPARE(QString::fromStdString(fw::Window::Front()->Title()), QString(row.title));
+            QVERIFY(!chooser->IsClosed());
+            QVERIFY(!fw::Quitting());
+        }
+        for (fw::Window* w : fw::Window::OpenWindows())
+            if (w != chooser) w->Close();
+        QCOMPARE(iTotalQuestions, 15);
+        QCOMPARE(iScore, 4);
+        QCOMPARE(iPracticeMode, 1);
+
+        // Quitting is for good, so Quit is chosen in a run of this program of its own.
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QV_QUIT_CHILD", "1");
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {"quitEndsTheProgramWithZero"});
+        QVERIFY(child.waitForFinished(120000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 child.readAllStandardOutput() + child.readAllStandardError());
+    }
+
+    void quitEndsTheProgramWithZero() {
+        if (!qEnvironmentVariableIsSet("QV_QUIT_CHILD")) QSKIP("run by everyMenuHandlerDoesItsActionAndReturnsFalse");
+        QVERIFY(!App::Instance()->_FileQuit_Action());
+        QVERIFY(fw::Quitting());
+        QCOMPARE(fw::RunEventLoop(), 0);   // the loop ends at once
     }
 
     void versionCheck_data() {
@@ -107,9 +148,27 @@ private slots:
         }
     }
 
-    void finalisersRunInOrder() {
+    // Each release is seen on the released object itself: a sound as its last holder lets
+    // it go, the menu bar as its items go.
+    void finalisersReleaseTheCatalogThenTheMenuThenTheFontThenTheProblemSound() {
+        sndTheSound = sCorrectOctaves();   // held by the catalog and as the problem sound
+        QVERIFY(sndTheSound && sChime());
+        QVERIFY(!sTheFont.empty());
+        bool menu = true;
+        std::vector<std::string> seen;
+        auto note = [&](const std::string& what) {
+            seen.push_back(what + (menu ? " +menu" : "") + (sTheFont.empty() ? "" : " +font") +
+                           (sndTheSound && what != "sCorrectOctaves.wav" ? " +problem" : ""));
+        };
+        QObject::connect(FileQuit()->Action(), &QObject::destroyed, [&] {
+            menu = false;
+            note("menu bar");
+        });
+        fw::testing::OnSoundReleased([&](const fw::String& name) { note(name); });
         _Finalise();
-        QCOMPARE(_FinaliserTrace(), (std::vector<std::string>{"catalog", "Menu", "sTheFont", "sndTheSound"}));
+        fw::testing::OnSoundReleased({});
+        QCOMPARE(seen, (std::vector<std::string>{"sChime.wav +menu +font +problem", "menu bar +font +problem",
+                                                 "sCorrectOctaves.wav"}));
         QVERIFY(sTheFont.empty());
         QVERIFY(!sndTheSound);
     }

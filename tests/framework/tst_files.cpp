@@ -20,6 +20,8 @@ private slots:
         fixtures::WriteImage(r + "p44N1whole", 240, 64, "PNG");
         fixtures::WriteImage(r + "banner.bmp", 474, 63, "BMP");
         fixtures::WriteImage(r + "png-named.bmp", 10, 10, "PNG");
+        fixtures::WriteCutShort(r + "banner.bmp", r + "cut-short.bmp", 54 + 474 * 3 * 20);
+        fixtures::WriteCutShort(r + "banner.bmp", r + "header-only.bmp", 54);
         fixtures::WriteBytes(r + "broken.pict", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(20, 'x'));
         fixtures::WriteBytes(r + "empty.pict", "");
         fixtures::WriteWav(r + "midPerf5C#F#.wav", 0.1);
@@ -56,6 +58,8 @@ private slots:
         QTest::newRow("bmp") << "banner.bmp" << 474 << 63;
         QTest::newRow("png named .bmp") << "png-named.bmp" << 10 << 10;
         QTest::newRow("truncated") << "broken.pict" << 0 << 0;
+        QTest::newRow("bmp cut short") << "cut-short.bmp" << 0 << 0;
+        QTest::newRow("bmp header alone") << "header-only.bmp" << 0 << 0;
         QTest::newRow("empty") << "empty.pict" << 0 << 0;
         QTest::newRow("directory") << "sub.pict" << 0 << 0;
         QTest::newRow("missing") << "nothing.pict" << 0 << 0;

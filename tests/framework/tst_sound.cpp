@@ -26,6 +26,8 @@ private slots:
         fixtures::WriteWav(path("short.wav"), 0.3, 660);
         fixtures::WriteBytes(path("bad.wav"), "RIFF\x10\0\0\0WAVEjunkjunkjunk");
         fixtures::WriteBytes(path("empty.wav"), "");
+        fixtures::WriteWavClaiming(path("claims-too-much.wav"), 0.1, 0x7fffffff);
+        fixtures::WriteCutShort(path("one.wav"), path("cut-short.wav"), 44 + 44100);
         QDir(dir.path()).mkdir("folder.wav");
     }
 
@@ -81,6 +83,8 @@ private slots:
         QTest::newRow("corrupt") << "bad.wav";
         QTest::newRow("empty") << "empty.wav";
         QTest::newRow("directory") << "folder.wav";
+        QTest::newRow("header claims far more than the file") << "claims-too-much.wav";
+        QTest::newRow("cut short") << "cut-short.wav";
     }
     void badFilesAreNoSoundAndActAsSilence() {
         QFETCH(QString, name);

@@ -24,7 +24,7 @@ const char* const kIntervalFiles[] = {
 #undef SOUND_ASSET
 };
 
-constexpr double kProblemSeconds = 0.4;
+constexpr double kProblemSeconds = 1.5;   // longer than the pause before a problem
 
 // The answer button whose caption, in lower case, is the interval name.
 fw::RadioButton* ButtonFor(wInterval* w, const fw::String& answer) {
@@ -183,6 +183,19 @@ private slots:
         QVERIFY(!bIntervalIsOpen);
         Menu::Instance()->UpdateEnabling();
         QVERIFY(!Menu::Instance()->_Lookup("FileEndThisRound")->Enabled());
+    }
+
+    void thePreviousProblemSoundPlaysOnUnderTheNext() {
+        iTotalQuestions = 10;
+        wInterval* w = wInterval::Instance();
+        const fw::Sound previous = sndTheSound;
+        QVERIFY(previous.IsPlaying());
+        const double previousAt = fw::testing::PlayLog().back().at;
+        w->mSelectProblem();
+        QVERIFY(!(sndTheSound == previous));
+        QVERIFY(fw::testing::PlayLog().back().at - previousAt < kProblemSeconds);   // the pause was shorter
+        QVERIFY(previous.IsPlaying());
+        QVERIFY(sndTheSound.IsPlaying());
     }
 
     void enterWithoutAnAnswerOnlyBeeps() {

@@ -60,7 +60,14 @@ private slots:
             QCOMPARE(sndTheSound.Volume(), 100);
             const bool correct = i < 7;
             Click(Button(w, correct));
-            if (i == 2) Click(w->BevelButton1);   // LISTEN replays the problem
+            if (i == 2) {   // LISTEN plays the problem again, at the volume the problem set
+                const size_t from = fw::testing::PlayLog().size();
+                Click(w->BevelButton1);
+                QCOMPARE(fw::testing::PlayLog().size(), from + 1);
+                QCOMPARE(fw::testing::PlayLog().back().name, sndTheSound.Name());
+                QCOMPARE(fw::testing::PlayLog().back().volume, 100);
+                QVERIFY(sndTheSound.IsPlaying());
+            }
             Click(w->PushButton1);
             if (!correct) {
                 QCOMPARE(w->StaticText4->Text(), "The correct answer was " + w->sCorrectAnswerIs + ".");

@@ -80,6 +80,7 @@ struct ChooseDuringOpening : fw::testing::Pacing {
         choose();
     }
     void Frame() override { outer->Frame(); }
+    void Await(double seconds) override { outer->Await(seconds); }
 };
 
 // The chooser is shown (a new one when none is open), the drill picked and "Begin"

@@ -39,6 +39,24 @@ inline void WriteWav(const QString& path, double seconds, double hz = 440.0) {
     f.write(reinterpret_cast<const char*>(samples.data()), bytes);
 }
 
+// A WAV of `seconds` whose data chunk claims `claimedBytes`, whatever it holds.
+inline void WriteWavClaiming(const QString& path, double seconds, uint32_t claimedBytes) {
+    WriteWav(path, seconds);
+    QFile f(path);
+    f.open(QIODevice::ReadWrite);
+    f.seek(40);
+    f.write(reinterpret_cast<const char*>(&claimedBytes), 4);
+}
+
+// A copy of `from` holding only its first `bytes`.
+inline void WriteCutShort(const QString& from, const QString& to, qint64 bytes) {
+    QFile in(from);
+    in.open(QIODevice::ReadOnly);
+    QFile out(to);
+    out.open(QIODevice::WriteOnly);
+    out.write(in.read(bytes));
+}
+
 inline void WriteImage(const QString& path, int w, int h, const char* format) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(Qt::darkBlue);

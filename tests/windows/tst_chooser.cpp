@@ -73,12 +73,17 @@ private slots:
         QCOMPARE(iPracticeMode, 1);
     }
 
-    void beginWithADrillNotYetAvailableLeavesTheChooser() {
+    void beginOpensTheChordDrillWithTheChosenLength() {
         wChooseLevel* w = wChooseLevel::Instance();
-        Click(w->RadioButton1);
+        Click(w->RadioButton4);
+        Click(w->RadioButton2);
+        QCOMPARE(iPracticeMode, 4);
+        Click(w->RadioButton7);
         QTest::mouseClick(w->PushButton1->Widget(), Qt::LeftButton);
-        QCOMPARE(wChooseLevel::Instance(), w);
-        QVERIFY(!w->IsClosed());
+        QCOMPARE(iTotalQuestions, 15);
+        QVERIFY(bChordIsOpen);
+        QCOMPARE(iQuestionsRemaining, 15);
+        QVERIFY(w->IsClosed());
     }
 
     void returnBeginsTheRoundAfterTheChime() {
@@ -105,12 +110,13 @@ private slots:
         QCOMPARE(Selected(w), (std::vector<fw::RadioButton*>{w->RadioButton4, w->RadioButton8}));
     }
 
-    void missingInterfaceMediaChangeNothingElse() {
+    // A picture that loaded once is kept: its file going missing changes nothing.
+    void aLoadedPictureOutlivesItsFile() {
+        const fw::Picture before = wChooseLevel::Instance()->Canvas2->Backdrop();
+        QVERIFY(before);
         QFile::remove(res.Path("ear33percent.pict"));
         wChooseLevel::Instance()->Close();
-        wChooseLevel* w = wChooseLevel::Instance();
-        QVERIFY(w->Canvas2->Backdrop());   // loaded before: the same picture stays
-        QVERIFY(w->Canvas2->Backdrop() == wChooseLevel::Instance()->Canvas2->Backdrop());
+        QVERIFY(wChooseLevel::Instance()->Canvas2->Backdrop() == before);
     }
 };
 

@@ -11,6 +11,10 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QProcess>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <map>
 
 namespace {
 QString Run(const QString& program, const QStringList& args) {
@@ -20,11 +24,16 @@ QString Run(const QString& program, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The lines of text on the printed page, in order, blank lines dropped.
-QStringList PrintedLines(const QString& pdf) {
-    QStringList lines;
-    for (const QString& l : Run("pdftotext", {"-layout", pdf, "-"}).split('\n'))
-        if (!l.trimmed().isEmpty()) lines << l.trimmed().normalized(QString::NormalizationForm_KC);   // ligatures back to letters
+// The text lines of the printed page by the lower edge of their words' boxes, in points
+// from the top of the page; the words of one line share it.
+std::map<int, QString> PrintedLines(const QString& pdf) {
+    static const QRegularExpression re(R"re(<word xMin="[^"]+" yMin="[^"]+" xMax="[^"]+" yMax="([^"]+)">([^<]*)</word>)re");
+    std::map<int, QString> lines;
+    for (auto it = re.globalMatch(Run("pdftotext", {"-bbox", pdf, "-"})); it.hasNext();) {
+        const auto m = it.next();
+        QString& line = lines[int(std::lround(m.captured(1).toDouble()))];
+        line += (line.isEmpty() ? "" : " ") + m.captured(2).normalized(QString::NormalizationForm_KC);
+    }
     return lines;
 }
 
@@ -117,10 +126,25 @@ private slots:
         QVERIFY(w->PushButton4->Visible() && w->PushButton4->Enabled());
         QVERIFY(!w->EditField1->Enabled() && !w->PushButton3->Enabled());
         QCOMPARE(w->EditField1->Text(), std::string("Ada Lovelace"));
-        QCOMPARE(PrintedLines(pdf), (QStringList{"Ada Lovelace", QString::fromStdString(w->StaticText4->Text()).simplified(),
-                                                 "Interval Identification",
-                                                 QString("You scored %1 correct out of 10 questions.").arg(score),
-                                                 "https://quavina.example/"}));
+        // The text is drawn with its first baseline at y 100, one line per row: " ", four line
+        // ends, the name, the date line, two line ends, the drill title and the score line; rows
+        // 1 to 4 and 7 stay blank. The footer's baseline is at 700 and places the others.
+        const std::map<int, QString> lines = PrintedLines(pdf);
+        QCOMPARE(lines.size(), size_t(5));
+        auto it = lines.begin();
+        const int name = (it++)->first, date = (it++)->first, title = (it++)->first, scoreLine = (it++)->first;
+        const int footer = it->first;
+        const double step = (scoreLine - name) / 4.0;   // one line of the 18-pixel font
+        QVERIFY2(step > 18 && step < 30, qPrintable(QString::number(step)));
+        auto row = [&](int bottom) { return 1 + (bottom - footer + 700 - 100) / step; };
+        for (auto [bottom, expected] : std::vector<std::pair<int, int>>{{name, 5}, {date, 6}, {title, 8}, {scoreLine, 9}})
+            QVERIFY2(std::abs(row(bottom) - expected) < 0.2,
+                     qPrintable(QString("%1 on row %2").arg(lines.at(bottom)).arg(row(bottom))));
+        QCOMPARE(lines.at(name), QString("Ada Lovelace"));
+        QCOMPARE(lines.at(date), QString::fromStdString(w->StaticText4->Text()).simplified());
+        QCOMPARE(lines.at(title), QString("Interval Identification"));
+        QCOMPARE(lines.at(scoreLine), QString("You scored %1 correct out of 10 questions.").arg(score));
+        QCOMPARE(lines.at(footer), QString("https://quavina.example/"));
         QCOMPARE(PrintedImages(pdf), images);
     }
 

@@ -6,6 +6,7 @@
 #include "mGlobals.h"
 #include "wChord.h"
 #include "wInterval.h"
+#include "wRhythm1.h"
 #include "wRhythm2.h"
 
 using fw::ControlRecord;
@@ -65,6 +66,7 @@ void wChooseLevel::_CreateControls0() {
 }
 
 void wChooseLevel::Event_Open() {
+    if (bRhythm1IsOpen) wRhythm1::Instance()->Close();
     if (bRhythm2IsOpen) wRhythm2::Instance()->Close();
     if (bIntervalIsOpen) wInterval::Instance()->Close();
     if (bChordIsOpen) wChord::Instance()->Close();
@@ -161,10 +163,11 @@ void wChooseLevel::PushButton1_Action() {
 
     fw::Window* drill = nullptr;
     switch (iPracticeMode) {
+    case 1: drill = wRhythm1::Instance(); break;
     case 2: drill = wRhythm2::Instance(); break;
     case 3: drill = wInterval::Instance(); break;
     case 4: drill = wChord::Instance(); break;
-    default: return;   // the other drills' windows are not part of the program yet
+    default: return;   // the chooser sets only modes 1 to 4
     }
     // The drill opened its first problem inside this handler: "End This Round" or Quit
     // chosen meanwhile has ended the round, and this chooser with it.

@@ -6,6 +6,7 @@
 #include "wChooseLevel.h"
 #include "wChord.h"
 #include "wInterval.h"
+#include "wRhythm1.h"
 #include "wRhythm2.h"
 
 using fw::ControlRecord;
@@ -60,6 +61,7 @@ void wResults::_CreateControls0() {
 }
 
 void wResults::Event_Open() {
+    if (bRhythm1IsOpen) wRhythm1::Instance()->Close();
     if (bRhythm2IsOpen) wRhythm2::Instance()->Close();
     if (bIntervalIsOpen) wInterval::Instance()->Close();
     if (bChordIsOpen) wChord::Instance()->Close();
