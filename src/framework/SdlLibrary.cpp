@@ -17,7 +17,8 @@ bool Open(Api& a) {
     if (!mix) return false;
     return Bind(sdl, "SDL_SetHint", a.SetHint) && Bind(sdl, "SDL_InitSubSystem", a.InitSubSystem) &&
            Bind(sdl, "SDL_QuitSubSystem", a.QuitSubSystem) && Bind(sdl, "SDL_Quit", a.Quit) &&
-           Bind(sdl, "SDL_RWFromFile", a.RWFromFile) && Bind(mix, "Mix_OpenAudioDevice", a.OpenAudioDevice) &&
+           Bind(sdl, "SDL_RWFromFile", a.RWFromFile) &&
+           Bind(sdl, "SDL_TLSCleanup", a.TLSCleanup) && Bind(mix, "Mix_OpenAudioDevice", a.OpenAudioDevice) &&
            Bind(mix, "Mix_CloseAudio", a.CloseAudio) && Bind(mix, "Mix_AllocateChannels", a.AllocateChannels) &&
            Bind(mix, "Mix_QuerySpec", a.QuerySpec) && Bind(mix, "Mix_LoadWAV_RW", a.LoadWAV_RW) &&
            Bind(mix, "Mix_FreeChunk", a.FreeChunk) && Bind(mix, "Mix_VolumeChunk", a.VolumeChunk) &&

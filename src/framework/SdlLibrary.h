@@ -14,6 +14,7 @@ struct Api {
     decltype(&::SDL_QuitSubSystem) QuitSubSystem;
     decltype(&::SDL_Quit) Quit;
     decltype(&::SDL_RWFromFile) RWFromFile;
+    decltype(&::SDL_TLSCleanup) TLSCleanup;
     decltype(&::Mix_OpenAudioDevice) OpenAudioDevice;
     decltype(&::Mix_CloseAudio) CloseAudio;
     decltype(&::Mix_AllocateChannels) AllocateChannels;

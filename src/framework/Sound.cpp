@@ -225,7 +225,12 @@ void OpenInBackground() {
     Device& d = Dev();
     if (d.tried) return;
     d.tried = true;
-    d.opening = std::async(std::launch::async, OpenDevice);
+    d.opening = std::async(std::launch::async, [] {
+        const bool open = OpenDevice();
+        // SDL keeps per-thread error state that only its own threads release.
+        if (Sdl()) Sdl()->TLSCleanup();
+        return open;
+    });
 }
 void Shutdown() {
     Device& d = Dev();
