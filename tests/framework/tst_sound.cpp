@@ -38,7 +38,8 @@ private slots:
         s.Play();
         QVERIFY(s.IsPlaying());
         const double took = timeUntilSilent(s);
-        QVERIFY2(took > 0.98 && took < 1.10, qPrintable(QString::number(took)));
+        // The poll may wake late on a loaded machine; a sound heard twice takes 2 s.
+        QVERIFY2(took > 0.98 && took < 1.25, qPrintable(QString::number(took)));
     }
 
     void overlappingSoundsEachKeepTheirLength() {

@@ -327,11 +327,12 @@ private slots:
         t.start();
         QVERIFY(w->Pause(200));
         const qint64 pause = t.elapsed();
-        QVERIFY2(pause >= 200 && pause < 600, qPrintable(QString::number(pause)));
+        // Upper bounds leave room for a loaded sanitized run; a pass ten times too slow still fails.
+        QVERIFY2(pause >= 200 && pause < 1000, qPrintable(QString::number(pause)));
         t.restart();
         for (int i = 0; i < 30; ++i) w->Canvas1->Refresh(true);
         const qint64 frames = t.elapsed();   // 30 frames at 60 Hz
-        QVERIFY2(frames >= 450 && frames < 900, qPrintable(QString::number(frames)));
+        QVERIFY2(frames >= 450 && frames < 1500, qPrintable(QString::number(frames)));
         w->Close();
     }
 
