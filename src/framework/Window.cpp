@@ -198,6 +198,12 @@ bool Window::WaitFor(const Sound& sound) {
     return !closed_ && !Quitting();
 }
 
+bool Window::PlayAndWait(Sound sound, int volume) {
+    sound.SetVolume(volume);
+    sound.Play();
+    return WaitFor(sound);
+}
+
 bool Window::Pause(int passes) {
     for (int i = 0; i < passes; ++i)
         if (!Yield()) return false;

@@ -63,6 +63,7 @@ public:
     // is quitting: the handler then does nothing more.
     bool Yield();
     bool WaitFor(const Sound& sound);   // sleeps until the sound ends or an event arrives
+    bool PlayAndWait(Sound sound, int volume);   // sets the volume, plays, then waits as WaitFor
     bool Pause(int passes);             // that many yields
 
     // Framework side.

@@ -83,9 +83,7 @@ void wChord::PushButton1_Action() {
     }
     // Spelling counts: an enharmonic note is a different answer.
     if (sMyAnswer == sCorrectAnswerIs) {
-        sCorrectOctaves().SetVolume(60);
-        sCorrectOctaves().Play();
-        if (!WaitFor(sCorrectOctaves())) return;
+        if (!PlayAndWait(sCorrectOctaves(), 60)) return;
         iScore += 1;
         StaticText2->SetText("Score: " + fw::Str(iScore));
         iQuestionsRemaining -= 1;
@@ -117,9 +115,7 @@ void wChord::PushButton2_Action() {
         wResults::Instance()->Show();   // its opening closes this window
         return;
     }
-    sContinue().SetVolume(80);
-    sContinue().Play();
-    if (!WaitFor(sContinue())) return;
+    if (!PlayAndWait(sContinue(), 80)) return;
     StaticText4->SetVisible(false);
     PushButton2->SetVisible(false);
     PushButton2->SetEnabled(false);

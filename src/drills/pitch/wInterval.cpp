@@ -82,9 +82,7 @@ std::array<fw::RadioButton*, 11> wInterval::AnswerButtons() const {
 // The answer is recorded only once its click sound has ended.
 void wInterval::AnswerChosen(fw::RadioButton* button, const char* intervalName) {
     if (!button->Value()) return;
-    sContinue().SetVolume(80);
-    sContinue().Play();
-    if (!WaitFor(sContinue())) return;
+    if (!PlayAndWait(sContinue(), 80)) return;
     sMyAnswer = intervalName;
 }
 
@@ -101,9 +99,7 @@ void wInterval::PushButton1_Action() {
         return;
     }
     if (sMyAnswer == sCorrectAnswerIs) {
-        sCorrectOctaves().SetVolume(60);
-        sCorrectOctaves().Play();
-        if (!WaitFor(sCorrectOctaves())) return;
+        if (!PlayAndWait(sCorrectOctaves(), 60)) return;
         iScore += 1;
         StaticText2->SetText("Score: " + fw::Str(iScore));
         iQuestionsRemaining -= 1;
@@ -132,9 +128,7 @@ void wInterval::PushButton2_Action() {
         wResults::Instance()->Show();   // its opening closes this window
         return;
     }
-    sContinue().SetVolume(80);
-    sContinue().Play();
-    if (!WaitFor(sContinue())) return;
+    if (!PlayAndWait(sContinue(), 80)) return;
     StaticText4->SetVisible(false);
     PushButton2->SetVisible(false);
     PushButton2->SetEnabled(false);

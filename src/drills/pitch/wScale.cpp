@@ -59,9 +59,7 @@ std::array<fw::RadioButton*, 4> wScale::AnswerButtons() const {
 // The number is recorded only once the click sound has ended.
 void wScale::AnswerChosen(fw::RadioButton* button, int32_t k) {
     if (!button->Value()) return;
-    sContinue().SetVolume(80);
-    sContinue().Play();
-    if (!WaitFor(sContinue())) return;
+    if (!PlayAndWait(sContinue(), 80)) return;
     iMyAnswer = k;
 }
 
@@ -89,9 +87,7 @@ void wScale::PushButton1_Action() {
         return;
     }
     if (iMyAnswer == iCorrectAnswerIs) {
-        sCorrectOctaves().SetVolume(60);
-        sCorrectOctaves().Play();
-        if (!WaitFor(sCorrectOctaves())) return;
+        if (!PlayAndWait(sCorrectOctaves(), 60)) return;
         iScore += 1;
         StaticText2->SetText("Score: " + fw::Str(iScore));
         iQuestionsRemaining -= 1;
@@ -122,9 +118,7 @@ void wScale::PushButton2_Action() {
         wResults::Instance()->Show();
         return;
     }
-    sContinue().SetVolume(80);
-    sContinue().Play();
-    if (!WaitFor(sContinue())) return;
+    if (!PlayAndWait(sContinue(), 80)) return;
     Canvas3->SetVisible(true);
     StaticText4->SetVisible(false);
     PushButton2->SetVisible(false);

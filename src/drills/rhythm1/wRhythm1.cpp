@@ -117,9 +117,7 @@ void wRhythm1::PushButton1_Action() {
     iQuestionsRemaining -= 1;
     StaticText3->SetText("Questions Remaining: " + fw::Str(iQuestionsRemaining));
     if (iQuestionsRemaining > 0) {
-        sContinue().SetVolume(80);
-        sContinue().Play();
-        if (!WaitFor(sContinue())) return;
+        if (!PlayAndWait(sContinue(), 80)) return;
         PushButton1->SetVisible(false);
         PushButton1->SetEnabled(false);
         PushButton1->SetTop(PushButton1->Top() + 100);
@@ -195,9 +193,7 @@ void wRhythm1::mRhythmClicked() {
         return;
     }
     if (iMyAnswer == iCorrectAnswerIs) {
-        sCorrectOctaves().SetVolume(60);
-        sCorrectOctaves().Play();
-        if (!WaitFor(sCorrectOctaves())) return;
+        if (!PlayAndWait(sCorrectOctaves(), 60)) return;
         iScore += 1;
         StaticText2->SetText("Score: " + fw::Str(iScore));
         iQuestionsRemaining -= 1;

@@ -164,9 +164,7 @@ void wRhythm2::PushButton1_Action() {
     const bool correct = sPlayerNotation == sCorrectNotation ||
                          (!sCorrectNotation2.empty() && sPlayerNotation == sCorrectNotation2);
     if (correct) {
-        sCorrectOctaves().SetVolume(60);
-        sCorrectOctaves().Play();
-        if (!WaitFor(sCorrectOctaves())) return;
+        if (!PlayAndWait(sCorrectOctaves(), 60)) return;
         iScore += 1;
         StaticText2->SetText("Score: " + fw::Str(iScore));
         iQuestionsRemaining -= 1;
@@ -195,9 +193,7 @@ void wRhythm2::PushButton2_Action() {
         wResults::Instance()->Show();   // its opening closes this window
         return;
     }
-    sContinue().SetVolume(80);
-    sContinue().Play();
-    if (!WaitFor(sContinue())) return;
+    if (!PlayAndWait(sContinue(), 80)) return;
     StaticText4->SetVisible(false);
     PushButton2->SetVisible(false);
     PushButton2->SetEnabled(false);

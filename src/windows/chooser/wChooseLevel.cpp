@@ -129,17 +129,13 @@ void wChooseLevel::mAppearanceUpdate() {
 // The mode is written only after the click sound has finished.
 void wChooseLevel::DrillChosen(fw::RadioButton* button, int32_t mode) {
     if (!button->Value()) return;
-    sContinue().SetVolume(80);
-    sContinue().Play();
-    if (!WaitFor(sContinue())) return;
+    if (!PlayAndWait(sContinue(), 80)) return;
     iPracticeMode = mode;
 }
 
 void wChooseLevel::LengthChosen(fw::RadioButton* button) {
     if (!button->Value()) return;
-    sContinue().SetVolume(80);
-    sContinue().Play();
-    WaitFor(sContinue());
+    PlayAndWait(sContinue(), 80);
 }
 
 void wChooseLevel::RadioButton1_Action() { DrillChosen(RadioButton1, 1); }
@@ -152,9 +148,7 @@ void wChooseLevel::RadioButton8_Action() { LengthChosen(RadioButton8); }
 void wChooseLevel::RadioButton9_Action() { LengthChosen(RadioButton9); }
 
 void wChooseLevel::PushButton1_Action() {
-    sChime().SetVolume(80);
-    sChime().Play();
-    if (!WaitFor(sChime())) return;
+    if (!PlayAndWait(sChime(), 80)) return;
 
     if (RadioButton6->Value()) iTotalQuestions = 10;
     if (RadioButton7->Value()) iTotalQuestions = 15;

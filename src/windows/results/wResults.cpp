@@ -69,9 +69,7 @@ void wResults::Event_Open() {
     SetWidth(521);
     SetHeight(kCollapsed);
 
-    sChime().SetVolume(80);
-    sChime().Play();
-    if (!WaitFor(sChime())) return;
+    if (!PlayAndWait(sChime(), 80)) return;
 
     mAppearanceUpdate();
     const fw::String title = DrillTitle(iPracticeMode);
@@ -89,9 +87,7 @@ void wResults::mAppearanceUpdate() {
 }
 
 void wResults::PushButton1_Action() {
-    sContinue().SetVolume(80);
-    sContinue().Play();
-    if (!WaitFor(sContinue())) return;
+    if (!PlayAndWait(sContinue(), 80)) return;
     if (!WaitFor(sChime())) return;
     wChooseLevel::Instance()->Show();
     Close();
