@@ -71,23 +71,12 @@ class TestInterval : public QObject {
     drill::Resources resources;
     fw::testing::CountingPacing pacing;
 
-    wInterval* NewRound(int total) {
-        iTotalQuestions = total;
-        iScore = 0;
-        wInterval* w = wInterval::Instance();
-        w->Show();
-        if (!QTest::qWaitForWindowActive(w->Widget())) qWarning("the drill window did not become active");
-        return w;
-    }
+    wInterval* NewRound(int total) { return drill::NewRound<wInterval>(total); }
 
 private slots:
     void initTestCase() {
         for (const char* file : kIntervalFiles) resources.Sound(file, kProblemSeconds);
-        resources.Sound("sContinue.wav", 0.15, 660);
-        resources.Sound("sCorrectOctaves.wav", 0.25, 990);
-        resources.Sound("sWrongLaser.wav", 0.3, 220);
-        resources.Sound("sChime.wav", 0.05, 880);
-        resources.Picture("ListenButton.pict");
+        drill::InterfaceMedia(resources);
         fw::testing::SetGestalt(std::nullopt);
         fw::testing::SeedRnd(2024);
         fw::testing::SetPacing(&pacing);

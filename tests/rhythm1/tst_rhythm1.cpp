@@ -90,14 +90,7 @@ class TestRhythm1 : public QObject {
     drill::Resources resources;
     fw::testing::CountingPacing pacing;
 
-    wRhythm1* NewRound(int total) {
-        iTotalQuestions = total;
-        iScore = 0;
-        wRhythm1* w = wRhythm1::Instance();
-        w->Show();
-        if (!QTest::qWaitForWindowActive(w->Widget())) qWarning("the drill window did not become active");
-        return w;
-    }
+    wRhythm1* NewRound(int total) { return drill::NewRound<wRhythm1>(total); }
 
     static void CheckAsking(wRhythm1* w) {
         QVERIFY(w->bAnswer);
@@ -117,11 +110,7 @@ private slots:
     void initTestCase() {
         for (const char* file : kSoundFiles) resources.Sound(file, 0.3);
         for (const char* file : kPictureFiles) resources.Picture(file, 240, 64);
-        resources.Sound("sContinue.wav", 0.15, 660);
-        resources.Sound("sCorrectOctaves.wav", 0.25, 990);
-        resources.Sound("sWrongLaser.wav", 0.4, 220);
-        resources.Sound("sChime.wav", 0.05, 880);
-        resources.Picture("ListenButton.pict");
+        drill::InterfaceMedia(resources, 0.4);
         resources.Picture("pTitleReduced.bmp", 474, 63, "BMP");
         fw::testing::SetGestalt(std::nullopt);
         fw::testing::SeedRnd(1961);

@@ -50,14 +50,7 @@ class TestRhythm2 : public QObject {
     drill::Resources resources;
     fw::testing::CountingPacing pacing;
 
-    wRhythm2* NewRound(int total) {
-        iTotalQuestions = total;
-        iScore = 0;
-        wRhythm2* w = wRhythm2::Instance();
-        w->Show();
-        if (!QTest::qWaitForWindowActive(w->Widget())) qWarning("the drill window did not become active");
-        return w;
-    }
+    wRhythm2* NewRound(int total) { return drill::NewRound<wRhythm2>(total); }
 
     // Builds the expected answer, or a wrong one of the same length, on the palette.
     static void Answer(wRhythm2* w, bool correct) {
@@ -80,11 +73,7 @@ private slots:
             img.save(resources.Path(file), "PNG");
             shade += 3;
         }
-        resources.Sound("sContinue.wav", 0.15, 660);
-        resources.Sound("sCorrectOctaves.wav", 0.25, 990);
-        resources.Sound("sWrongLaser.wav", 0.3, 220);
-        resources.Sound("sChime.wav", 0.05, 880);
-        resources.Picture("ListenButton.pict");
+        drill::InterfaceMedia(resources);
         fw::testing::SetGestalt(std::nullopt);
         fw::testing::SeedRnd(2026);
         fw::testing::SetPacing(&pacing);

@@ -7,6 +7,7 @@
 #include "Framework.h"
 #include "Menu.h"
 #include "Testing.h"
+#include "mGlobals.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -64,6 +65,26 @@ private:
 
 inline void CloseEveryWindow() {
     for (fw::Window* w : fw::Window::OpenWindows()) w->Close();
+}
+
+// The interface sounds every drill plays, short, and the LISTEN icon.
+inline void InterfaceMedia(const Resources& r, double wrongSeconds = 0.3) {
+    r.Sound("sContinue.wav", 0.15, 660);
+    r.Sound("sCorrectOctaves.wav", 0.25, 990);
+    r.Sound("sWrongLaser.wav", wrongSeconds, 220);
+    r.Sound("sChime.wav", 0.05, 880);
+    r.Picture("ListenButton.pict");
+}
+
+// A new round of `total` problems in the drill W, its window in front.
+template <class W>
+W* NewRound(int total) {
+    iTotalQuestions = total;
+    iScore = 0;
+    W* w = W::Instance();
+    w->Show();
+    if (!QTest::qWaitForWindowActive(w->Widget())) qWarning("the drill window did not become active");
+    return w;
 }
 
 }  // namespace drill
