@@ -50,6 +50,9 @@ bool DrillWindow::_FileEndThisRound_Action() {
     return false;
 }
 
+void DrillWindow::ShowScore() { StaticText2->SetText("Score: " + fw::Str(iScore)); }
+void DrillWindow::ShowRemaining() { StaticText3->SetText("Questions Remaining: " + fw::Str(iQuestionsRemaining)); }
+
 int DrillWindow::DrawUnaskedProblem(int rows) {
     auto draw = [rows] { return 1 + int(fw::Rnd() * rows); };
     int n = draw();

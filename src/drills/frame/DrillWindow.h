@@ -36,6 +36,12 @@ public:
 
     std::array<bool, 101> bProblemAsked{};   // by problem number; upper bound 100
 
+    // Every drill shows the round's counters in the same two labels.
+    fw::StaticText* StaticText2 = nullptr;   // "Score: " in red, top left
+    fw::StaticText* StaticText3 = nullptr;   // "Questions Remaining: " in green, top right
+    void ShowScore();
+    void ShowRemaining();
+
 protected:
     // The window record differs between drills only in title and size.
     DrillWindow(fw::String title, int width, int height, bool& openFlag);

@@ -85,9 +85,9 @@ void wChord::PushButton1_Action() {
     if (sMyAnswer == sCorrectAnswerIs) {
         if (!PlayAndWait(sCorrectOctaves(), 60)) return;
         iScore += 1;
-        StaticText2->SetText("Score: " + fw::Str(iScore));
+        ShowScore();
         iQuestionsRemaining -= 1;
-        StaticText3->SetText("Questions Remaining: " + fw::Str(iQuestionsRemaining));
+        ShowRemaining();
         StaticText6->SetText("");
         sMyAnswer = "";
         if (iQuestionsRemaining < 1) {
@@ -110,7 +110,7 @@ void wChord::PushButton1_Action() {
 
 void wChord::PushButton2_Action() {
     iQuestionsRemaining -= 1;
-    StaticText3->SetText("Questions Remaining: " + fw::Str(iQuestionsRemaining));
+    ShowRemaining();
     if (iQuestionsRemaining < 1) {
         wResults::Instance()->Show();   // its opening closes this window
         return;
@@ -170,9 +170,9 @@ void wChord::Event_Open() {
     for (fw::Control* c : std::initializer_list<fw::Control*>{StaticText1, StaticText2, StaticText3, StaticText4,
                                                               StaticText5, StaticText6, PushButton1, PushButton2})
         c->SetTextFont("Geneva");
-    StaticText2->SetText("Score: " + fw::Str(iScore));
+    ShowScore();
     iQuestionsRemaining = iTotalQuestions;
-    StaticText3->SetText("Questions Remaining: " + fw::Str(iQuestionsRemaining));
+    ShowRemaining();
     mSelectProblem();
     bAllowButtonPress = true;
 }

@@ -16,7 +16,7 @@ public:
     fw::String sCorrectAnswerString;
     bool bAllowButtonPress = false;   // the keypad acts only while an answer is awaited
 
-    fw::StaticText *StaticText1, *StaticText2, *StaticText3;
+    fw::StaticText* StaticText1;   // StaticText2 and StaticText3 are the frame's
     fw::PushButton* PushButton1;
     fw::StaticText* StaticText4;
     fw::PushButton* PushButton2;

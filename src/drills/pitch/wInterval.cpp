@@ -101,9 +101,9 @@ void wInterval::PushButton1_Action() {
     if (sMyAnswer == sCorrectAnswerIs) {
         if (!PlayAndWait(sCorrectOctaves(), 60)) return;
         iScore += 1;
-        StaticText2->SetText("Score: " + fw::Str(iScore));
+        ShowScore();
         iQuestionsRemaining -= 1;
-        StaticText3->SetText("Questions Remaining: " + fw::Str(iQuestionsRemaining));
+        ShowRemaining();
         for (fw::RadioButton* b : AnswerButtons()) b->SetValue(false);
         if (iQuestionsRemaining > 0)
             mSelectProblem();
@@ -123,7 +123,7 @@ void wInterval::PushButton1_Action() {
 
 void wInterval::PushButton2_Action() {
     iQuestionsRemaining -= 1;
-    StaticText3->SetText("Questions Remaining: " + fw::Str(iQuestionsRemaining));
+    ShowRemaining();
     if (iQuestionsRemaining < 1) {
         wResults::Instance()->Show();   // its opening closes this window
         return;
@@ -153,9 +153,9 @@ void wInterval::Event_Open() {
     for (fw::RadioButton* b : AnswerButtons()) b->SetTextFont("Geneva");
     PushButton1->SetTextFont("Geneva");
     PushButton2->SetTextFont("Geneva");
-    StaticText2->SetText("Score: " + fw::Str(iScore));
+    ShowScore();
     iQuestionsRemaining = iTotalQuestions;
-    StaticText3->SetText("Questions Remaining: " + fw::Str(iQuestionsRemaining));
+    ShowRemaining();
     mSelectProblem();
 }
 

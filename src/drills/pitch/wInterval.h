@@ -16,7 +16,7 @@ public:
     fw::String sMyAnswer;
     fw::String sCorrectAnswerString;
 
-    fw::StaticText *StaticText1, *StaticText2, *StaticText3;
+    fw::StaticText* StaticText1;   // StaticText2 and StaticText3 are the frame's
     fw::RadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
     fw::PushButton* PushButton1;
     fw::StaticText* StaticText4;

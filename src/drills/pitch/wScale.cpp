@@ -89,9 +89,9 @@ void wScale::PushButton1_Action() {
     if (iMyAnswer == iCorrectAnswerIs) {
         if (!PlayAndWait(sCorrectOctaves(), 60)) return;
         iScore += 1;
-        StaticText2->SetText("Score: " + fw::Str(iScore));
+        ShowScore();
         iQuestionsRemaining -= 1;
-        StaticText3->SetText("Questions Remaining: " + fw::Str(iQuestionsRemaining));
+        ShowRemaining();
         for (fw::RadioButton* b : AnswerButtons()) b->SetValue(false);
         if (iQuestionsRemaining > 0)
             mSelectProblem();
@@ -113,7 +113,7 @@ void wScale::PushButton1_Action() {
 
 void wScale::PushButton2_Action() {
     iQuestionsRemaining -= 1;
-    StaticText3->SetText("Questions Remaining: " + fw::Str(iQuestionsRemaining));
+    ShowRemaining();
     if (iQuestionsRemaining < 1) {
         wResults::Instance()->Show();
         return;
@@ -141,9 +141,9 @@ void wScale::Event_Open() {
                                                               RadioButton1, RadioButton2, RadioButton3, RadioButton4,
                                                               PushButton1, PushButton2})
         c->SetTextFont("Geneva");
-    StaticText2->SetText("Score: " + fw::Str(iScore));
+    ShowScore();
     iQuestionsRemaining = iTotalQuestions;
-    StaticText3->SetText("Questions Remaining: " + fw::Str(iQuestionsRemaining));
+    ShowRemaining();
     mSelectProblem();
 }
 

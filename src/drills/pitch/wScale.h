@@ -18,7 +18,7 @@ public:
     fw::String sCorrectAnswerString;
 
     fw::Canvas* Canvas1;
-    fw::StaticText *StaticText1, *StaticText2, *StaticText3;
+    fw::StaticText* StaticText1;   // StaticText2 and StaticText3 are the frame's
     fw::RadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
     fw::PushButton* PushButton1;
     fw::StaticText* StaticText4;

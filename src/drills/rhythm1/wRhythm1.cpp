@@ -115,7 +115,7 @@ bool wRhythm1::Canvas6_MouseDown(int, int) {
 void wRhythm1::PushButton1_Action() {
     if (bAnswer) return;
     iQuestionsRemaining -= 1;
-    StaticText3->SetText("Questions Remaining: " + fw::Str(iQuestionsRemaining));
+    ShowRemaining();
     if (iQuestionsRemaining > 0) {
         if (!PlayAndWait(sContinue(), 80)) return;
         PushButton1->SetVisible(false);
@@ -146,9 +146,9 @@ void wRhythm1::Event_Open() {
     bRhythm1IsOpen = true;
     Instance()->mAppearanceUpdate();
     bAnswer = true;
-    StaticText2->SetText("Score: " + fw::Str(iScore));
+    ShowScore();
     iQuestionsRemaining = iTotalQuestions;
-    StaticText3->SetText("Questions Remaining: " + fw::Str(iQuestionsRemaining));
+    ShowRemaining();
     mSelectProblem();
 }
 
@@ -195,9 +195,9 @@ void wRhythm1::mRhythmClicked() {
     if (iMyAnswer == iCorrectAnswerIs) {
         if (!PlayAndWait(sCorrectOctaves(), 60)) return;
         iScore += 1;
-        StaticText2->SetText("Score: " + fw::Str(iScore));
+        ShowScore();
         iQuestionsRemaining -= 1;
-        StaticText3->SetText("Questions Remaining: " + fw::Str(iQuestionsRemaining));
+        ShowRemaining();
         if (iQuestionsRemaining > 0)
             mSelectProblem();
         else

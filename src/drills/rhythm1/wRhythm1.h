@@ -18,7 +18,7 @@ public:
     bool bAnswer = false;           // false from a wrong answer until "Continue"
 
     fw::Canvas* Canvas1;
-    fw::StaticText *StaticText1, *StaticText2, *StaticText3;
+    fw::StaticText* StaticText1;   // StaticText2 and StaticText3 are the frame's
     fw::Canvas *Canvas4, *Canvas5, *Canvas6;
     fw::BevelButton* BevelButton1;
     fw::StaticText* StaticText4;

@@ -166,9 +166,9 @@ void wRhythm2::PushButton1_Action() {
     if (correct) {
         if (!PlayAndWait(sCorrectOctaves(), 60)) return;
         iScore += 1;
-        StaticText2->SetText("Score: " + fw::Str(iScore));
+        ShowScore();
         iQuestionsRemaining -= 1;
-        StaticText3->SetText("Questions Remaining: " + fw::Str(iQuestionsRemaining));
+        ShowRemaining();
         if (iQuestionsRemaining < 1)
             wResults::Instance()->Show();   // its opening closes this window
         else
@@ -188,7 +188,7 @@ void wRhythm2::PushButton1_Action() {
 
 void wRhythm2::PushButton2_Action() {
     iQuestionsRemaining -= 1;
-    StaticText3->SetText("Questions Remaining: " + fw::Str(iQuestionsRemaining));
+    ShowRemaining();
     if (iQuestionsRemaining < 1) {
         wResults::Instance()->Show();   // its opening closes this window
         return;
@@ -289,9 +289,9 @@ void wRhythm2::Event_Open() {
     for (fw::Control* c : std::initializer_list<fw::Control*>{StaticText1, StaticText2, StaticText3, StaticText4,
                                                               PushButton1, PushButton2})
         c->SetTextFont("Geneva");
-    StaticText2->SetText("Score: " + fw::Str(iScore));
+    ShowScore();
     iQuestionsRemaining = iTotalQuestions;
-    StaticText3->SetText("Questions Remaining: " + fw::Str(iQuestionsRemaining));
+    ShowRemaining();
     mSelectProblem();
 }
 

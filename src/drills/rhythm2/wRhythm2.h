@@ -21,7 +21,7 @@ public:
     fw::String sCorrectNotation2;
     fw::String sCorrectNotation;
 
-    fw::StaticText *StaticText1, *StaticText2, *StaticText3;
+    fw::StaticText* StaticText1;   // StaticText2 and StaticText3 are the frame's
     fw::PushButton* PushButton1;
     fw::StaticText* StaticText4;
     fw::PushButton* PushButton2;
