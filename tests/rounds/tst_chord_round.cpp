@@ -7,13 +7,12 @@
 #include "wChooseLevel.h"
 #include "wChord.h"
 #include "wResults.h"
+#include "WindowDriving.h"
 
 #include <QMainWindow>
 #include <QRegularExpression>
 
 namespace {
-void Click(fw::RadioButton* r) { QTest::mouseClick(r->Widget(), Qt::LeftButton, {}, QPoint(8, r->Height() / 2)); }
-void Click(fw::Control* c) { QTest::mouseClick(c->Widget(), Qt::LeftButton); }
 
 void Type(wChord* w, const std::string& note) {
     auto key = [w](const std::string& caption) -> fw::Control* {
@@ -33,10 +32,6 @@ std::string RecordingNamedBy(const std::string& prompt) {
     return (root + m.captured(2) + "Chord.wav").toStdString();
 }
 
-template <class W>
-W* Open() {
-    return static_cast<W*>(fw::Window::Find(typeid(W)));
-}
 }  // namespace
 
 class TestChordRound : public QObject {

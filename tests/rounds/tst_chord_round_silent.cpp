@@ -8,10 +8,9 @@
 #include "wChooseLevel.h"
 #include "wChord.h"
 #include "wResults.h"
+#include "WindowDriving.h"
 
 namespace {
-void Click(fw::RadioButton* r) { QTest::mouseClick(r->Widget(), Qt::LeftButton, {}, QPoint(8, r->Height() / 2)); }
-void Click(fw::Control* c) { QTest::mouseClick(c->Widget(), Qt::LeftButton); }
 }  // namespace
 
 class TestChordRoundSilent : public QObject {

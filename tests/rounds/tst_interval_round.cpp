@@ -7,12 +7,11 @@
 #include "wChooseLevel.h"
 #include "wInterval.h"
 #include "wResults.h"
+#include "WindowDriving.h"
 
 #include <QMainWindow>
 
 namespace {
-void Click(fw::RadioButton* r) { QTest::mouseClick(r->Widget(), Qt::LeftButton, {}, QPoint(8, r->Height() / 2)); }
-void Click(fw::Control* c) { QTest::mouseClick(c->Widget(), Qt::LeftButton); }
 
 // The answer button whose caption names the expected interval.
 fw::RadioButton* Button(wInterval* w, bool correct) {
@@ -26,10 +25,6 @@ fw::RadioButton* Button(wInterval* w, bool correct) {
     return nullptr;
 }
 
-template <class W>
-W* Open() {
-    return static_cast<W*>(fw::Window::Find(typeid(W)));
-}
 }  // namespace
 
 class TestIntervalRound : public QObject {

@@ -8,22 +8,17 @@
 #include "wChooseLevel.h"
 #include "wResults.h"
 #include "wRhythm1.h"
+#include "WindowDriving.h"
 
 #include <QMainWindow>
 
 namespace {
-void Click(fw::RadioButton* r) { QTest::mouseClick(r->Widget(), Qt::LeftButton, {}, QPoint(8, r->Height() / 2)); }
-void Click(fw::Control* c) { QTest::mouseClick(c->Widget(), Qt::LeftButton); }
 void Click(fw::Canvas* c) { QTest::mouseClick(c->Widget(), Qt::LeftButton, {}, QPoint(30, 30)); }
 
 fw::Canvas* CanvasFor(wRhythm1* w, int answer) {
     return std::array<fw::Canvas*, 4>{w->Canvas1, w->Canvas4, w->Canvas5, w->Canvas6}.at(answer - 1);
 }
 
-template <class W>
-W* Open() {
-    return static_cast<W*>(fw::Window::Find(typeid(W)));
-}
 }  // namespace
 
 class TestRhythm1Round : public QObject {

@@ -8,19 +8,13 @@
 #include "mGlobals.h"
 #include "wChooseLevel.h"
 #include "wResults.h"
+#include "WindowDriving.h"
 
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
-void Click(fw::RadioButton* r) { QTest::mouseClick(r->Widget(), Qt::LeftButton, {}, QPoint(8, r->Height() / 2)); }
-void Click(fw::Control* c) { QTest::mouseClick(c->Widget(), Qt::LeftButton); }
-
-template <class W>
-W* Open() {
-    return static_cast<W*>(fw::Window::Find(typeid(W)));
-}
 
 QString PrintedText(const QString& pdf) {
     QProcess p;

@@ -13,6 +13,7 @@
 #include "wInterval.h"
 #include "wResults.h"
 #include "wScale.h"
+#include "WindowDriving.h"
 
 #include <QMainWindow>
 #include <QThread>
@@ -33,15 +34,9 @@ const char* const kChordFiles[] = {
 #undef SOUND_ASSET
 };
 
-template <class W>
-W* Open() {
-    return static_cast<W*>(fw::Window::Find(typeid(W)));
-}
 void CloseEveryWindow() {
     for (fw::Window* w : fw::Window::OpenWindows()) w->Close();
 }
-void Click(fw::RadioButton* r) { QTest::mouseClick(r->Widget(), Qt::LeftButton, {}, QPoint(8, r->Height() / 2)); }
-void Click(fw::PushButton* b) { QTest::mouseClick(b->Widget(), Qt::LeftButton); }
 
 std::vector<fw::RadioButton*> AnswerButtons(wInterval* w) {
     return {w->RadioButton1, w->RadioButton2, w->RadioButton3, w->RadioButton4, w->RadioButton5, w->RadioButton6,

@@ -5,11 +5,11 @@
 #include "mGlobals.h"
 #include "wChooseLevel.h"
 #include "wInterval.h"
+#include "WindowDriving.h"
 
 #include <QMainWindow>
 
 namespace {
-void Click(fw::RadioButton* r) { QTest::mouseClick(r->Widget(), Qt::LeftButton, {}, QPoint(8, r->Height() / 2)); }
 
 std::vector<std::string> Played() {
     std::vector<std::string> names;

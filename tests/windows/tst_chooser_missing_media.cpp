@@ -8,19 +8,13 @@
 #include "wChooseLevel.h"
 #include "wInterval.h"
 #include "wResults.h"
+#include "WindowDriving.h"
 
 #include <QMainWindow>
 
 #include <functional>
 
 namespace {
-void Click(fw::RadioButton* r) { QTest::mouseClick(r->Widget(), Qt::LeftButton, {}, QPoint(8, r->Height() / 2)); }
-void Click(fw::PushButton* b) { QTest::mouseClick(b->Widget(), Qt::LeftButton); }
-
-template <class W>
-W* Open() {
-    return static_cast<W*>(fw::Window::Find(typeid(W)));
-}
 
 // Counts the yields and notes, at the first one, whatever the test asks.
 struct FirstYield : fw::testing::CountingPacing {
