@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 namespace fw {
@@ -67,6 +69,32 @@ protected:
 
 private:
     Canvas* canvas_;
+};
+
+// A bevel button whose icon stands at its left edge and whose caption is centred in
+// the room right of the icon; Qt's tool button can only stack or centre the two.
+class BevelWidget : public QToolButton {
+public:
+    BevelWidget(const ControlRecord& r, QWidget* parent)
+        : QToolButton(parent), iconLeft_(r.IconAlign == 2 && r.CaptionPlacement == 2), iconDX_(r.IconDX) {}
+    const bool iconLeft_;
+    const int iconDX_;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (!iconLeft_ || icon().isNull()) return QToolButton::paintEvent(e);
+        QStylePainter p(this);
+        QStyleOptionToolButton opt;
+        initStyleOption(&opt);
+        opt.text.clear();
+        opt.icon = QIcon();
+        p.drawComplexControl(QStyle::CC_ToolButton, opt);   // the bevel alone
+        const QSize size = iconSize();
+        const QRect iconRect(QPoint(iconDX_, (height() - size.height()) / 2), size);
+        p.drawPixmap(iconRect, icon().pixmap(size, isEnabled() ? QIcon::Normal : QIcon::Disabled));
+        const QRect room(iconRect.right() + 1, 0, width() - iconRect.right() - 1, height());
+        style()->drawItemText(&p, room, Qt::AlignCenter, palette(), isEnabled(), text(), QPalette::ButtonText);
+    }
 };
 
 class RectWidget : public QWidget {
@@ -244,7 +272,8 @@ void RadioButton::UserSelected() {
 }
 
 // BevelButton
-BevelButton::BevelButton(Window* w, const ControlRecord& rec) : Control(w, rec, new QToolButton(w->Content())) {
+BevelButton::BevelButton(Window* w, const ControlRecord& rec)
+    : Control(w, rec, new BevelWidget(rec, w->Content())) {
     auto* b = static_cast<QToolButton*>(widget_);
     b->setText(Q(rec.Text));
     b->setFocusPolicy(Qt::NoFocus);
@@ -264,9 +293,17 @@ void BevelButton::SetIcon(const Picture& pic) {
         return;
     }
     b->setIcon(QIcon(QPixmap::fromImage(pic.Image())));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    if (const auto* bevel = static_cast<BevelWidget*>(b); bevel->iconLeft_) {
+        // At its own size beside the caption; a large one shrinks to half the button.
+        const QSize room(std::max(8, Width() / 2 - bevel->iconDX_), std::max(8, Height() - 8));
+        QSize size(pic.Width(), pic.Height());
+        if (size.width() > room.width() || size.height() > room.height()) size.scale(room, Qt::KeepAspectRatio);
+        b->setIconSize(size);
+        return;
+    }
     const int room = std::max(8, Height() - b->fontMetrics().height() - 10);
     b->setIconSize(QSize(pic.Width(), pic.Height()).scaled(QSize(Width() - 8, room), Qt::KeepAspectRatio));
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 }
 
 // Canvas

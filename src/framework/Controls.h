@@ -37,6 +37,9 @@ struct ControlRecord {
     Color BorderBottomRight{0, 0, 0};
     int BorderWidth = 1;
     int LimitText = 0;              // text fields: 0 is no limit
+    int IconAlign = 0;              // bevel buttons: 2 the icon at the left edge, IconDX in,
+    int IconDX = 0;                 //   centred vertically; otherwise centred
+    int CaptionPlacement = 0;       // bevel buttons: 2 the caption centred right of the icon
 };
 
 class Control {

@@ -46,7 +46,8 @@ void wChord::_CreateControls0() {
     Rectangle1 = New<fw::Rectangle>(Bar("Rectangle1", 39));
     Rectangle2 = New<fw::Rectangle>(Bar("Rectangle2", 375));
     BevelButton1 = New<fw::BevelButton>(ControlRecord{.Name = "BevelButton1", .Left = 38, .Top = 107, .Width = 140,
-        .Height = 126, .Text = "LISTEN", .TextFont = "Charcoal", .TextSize = 12, .TextColor = kBlack});
+        .Height = 126, .Text = "LISTEN", .TextFont = "Charcoal", .TextSize = 12, .TextColor = kBlack,
+        .IconAlign = 2, .IconDX = 5, .CaptionPlacement = 2});
     BevelButton1->SetIcon(ListenButton());
     StaticText5 = New<fw::StaticText>(Label("StaticText5", "-", 201, 140, 342, 70, kBlack, 0, true));
     BevelButton2 = New<fw::BevelButton>(Key("BevelButton2", "C", 36, 256));

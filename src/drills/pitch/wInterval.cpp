@@ -55,7 +55,8 @@ void wInterval::_CreateControls0() {
     RadioButton10 = New<fw::RadioButton>(Answer("RadioButton10", "Major Seventh", 219, 331));
     RadioButton11 = New<fw::RadioButton>(Answer("RadioButton11", "Perfect Octave", 405, 213, 165));
     BevelButton1 = New<fw::BevelButton>(ControlRecord{.Name = "BevelButton1", .Left = 97, .Top = 68, .Width = 140,
-        .Height = 126, .Text = "LISTEN", .TextFont = "Charcoal", .TextSize = 12, .TextColor = {0x00, 0x00, 0x00}});
+        .Height = 126, .Text = "LISTEN", .TextFont = "Charcoal", .TextSize = 12, .TextColor = {0x00, 0x00, 0x00},
+        .IconAlign = 2, .IconDX = 5, .CaptionPlacement = 2});
     BevelButton1->SetIcon(ListenButton());
 
     RadioButton1->Action = Bind(&wInterval::RadioButton1_Action);

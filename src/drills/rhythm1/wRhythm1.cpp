@@ -70,7 +70,8 @@ void wRhythm1::_CreateControls0() {
     Canvas5 = New<fw::Canvas>(AnswerCanvas("Canvas5", kPlaces[2]));
     Canvas6 = New<fw::Canvas>(AnswerCanvas("Canvas6", kPlaces[3]));
     BevelButton1 = New<fw::BevelButton>(ControlRecord{.Name = "BevelButton1", .Left = 111, .Top = 57, .Width = 140,
-        .Height = 126, .Text = "LISTEN", .TextFont = "Charcoal", .TextSize = 12, .TextColor = kBlack});
+        .Height = 126, .Text = "LISTEN", .TextFont = "Charcoal", .TextSize = 12, .TextColor = kBlack,
+        .IconAlign = 2, .IconDX = 5, .CaptionPlacement = 2});
     BevelButton1->SetIcon(ListenButton());
     StaticText4 = New<fw::StaticText>(ControlRecord{.Name = "StaticText4", .Left = 323, .Top = 93, .Width = 165,
         .Height = 60, .Text = "Listen to the audio clip again and compare it to the correct answer then continue.",

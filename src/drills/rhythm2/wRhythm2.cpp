@@ -74,7 +74,8 @@ void wRhythm2::_CreateControls0() {
         .Default = true});
     PushButton2->Action = Bind(&wRhythm2::PushButton2_Action);
     BevelButton1 = New<fw::BevelButton>(ControlRecord{.Name = "BevelButton1", .Left = 36, .Top = 121, .Width = 140,
-        .Height = 126, .Text = "LISTEN", .TextFont = "Charcoal", .TextSize = 12, .TextColor = kBlack});
+        .Height = 126, .Text = "LISTEN", .TextFont = "Charcoal", .TextSize = 12, .TextColor = kBlack,
+        .IconAlign = 2, .IconDX = 5, .CaptionPlacement = 2});
     BevelButton1->SetIcon(ListenButton());
     BevelButton1->Action = Bind(&wRhythm2::BevelButton1_Action);
 
