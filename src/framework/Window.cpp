@@ -108,6 +108,9 @@ void Window::Build(std::type_index cls) {
     }
     if (record_.Visible) {
         widget_->show();
+        // Without a window manager a shown window is never activated, and Qt then
+        // matches no shortcut until the student clicks. A window manager may refuse.
+        widget_->activateWindow();
         ToFront(this);
     }
     UpdateMenus();
@@ -116,7 +119,8 @@ void Window::Build(std::type_index cls) {
 
 void Window::ApplyRecord(const WindowRecord& rec) {
     record_ = rec;
-    widget_->setWindowTitle(Q(rec.Title));
+    // Given no title, the window system would show the application's name; a blank shows nothing.
+    widget_->setWindowTitle(rec.Title.empty() ? QStringLiteral(" ") : Q(rec.Title));
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (rec.MinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
     if (rec.CloseButton) flags |= Qt::WindowCloseButtonHint;
@@ -170,7 +174,7 @@ void Window::SetHeight(int h) {
 }
 int Window::Left() const { return widget_->geometry().left(); }
 int Window::Top() const { return widget_->geometry().top(); }
-String Window::Title() const { return S(widget_->windowTitle()); }
+String Window::Title() const { return record_.Title; }
 
 void Window::_AddMenuHandler(const String& name, std::function<bool()> handler) {
     menuHandlers_[name] = std::move(handler);
