@@ -168,6 +168,9 @@ void MediaFiles::fileDecodesAsItsKind()
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString decoded = utf8(bytes);
         QVERIFY2(!utf8.hasError(), "not UTF-8");
+        // Wrapped lines start at the margin, so an indented first line would look ragged.
+        for (const QString& line : decoded.split('\n'))
+            QVERIFY2(!line.startsWith(' ') && !line.startsWith('\t'), qPrintable("indented: " + line.left(40)));
     }
 }
 
