@@ -7,6 +7,10 @@
 namespace assets {
 
 namespace {
+// No help page comes near this. A larger file is damaged and absent, as an unreadable one
+// is: one unbroken run of a megabyte would keep the text area laying it out for a minute.
+constexpr int64_t kLargestDocument = 64 * 1024;
+
 std::vector<std::function<void()>>& Finalisers() {
     static std::vector<std::function<void()>> list;
     return list;
@@ -47,8 +51,9 @@ fw::String TextAsset::Get() {
         App* app = App::Instance();
         fw::FolderItem folder =
             app ? app->ExecutableFile().Parent().Parent().Child("Resources") : fw::FolderItem();
-        if (folder.Directory())
-            if (auto stream = folder.Child(file_).OpenAsTextFile()) {
+        const fw::FolderItem file = folder.Directory() ? folder.Child(file_) : fw::FolderItem();
+        if (file && file.Length() <= kLargestDocument)
+            if (auto stream = file.OpenAsTextFile()) {
                 permaText = stream->ReadAll();
                 stream->Close();
             }

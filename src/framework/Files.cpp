@@ -62,6 +62,12 @@ bool FolderItem::Directory() const {
 Sound FolderItem::OpenAsSound() const { return path_.empty() ? Sound() : Sound::Load(path_); }
 Picture FolderItem::OpenAsPicture() const { return path_.empty() ? Picture() : Picture::Load(path_); }
 
+int64_t FolderItem::Length() const {
+    struct stat st{};
+    if (path_.empty() || stat(path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    return st.st_size;
+}
+
 std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {
     struct stat st{};
     if (path_.empty() || stat(path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;

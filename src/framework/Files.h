@@ -32,6 +32,7 @@ public:
     FolderItem Child(const String& name) const;
     bool Exists() const;
     bool Directory() const;
+    int64_t Length() const;   // bytes of a regular file; 0 when it is none
 
     Sound OpenAsSound() const;
     Picture OpenAsPicture() const;

@@ -1,5 +1,5 @@
-// The help and About windows with their opening document and pictures missing
-// from the resource folder: they open without them and work as usual.
+// The help and About windows with their opening document and pictures missing or
+// damaged in the resource folder: they open without them and work as usual.
 #include "App.h"
 #include "HelpTesting.h"
 #include "ResourceFixture.h"
@@ -21,6 +21,9 @@ private slots:
         res.InterfaceMedia();
         QFile::remove(res.Path("pTitleReduced.bmp"));
         res.Text("ReadMeFirst6.txt", "Support text");
+        // One unbroken run, which a text area lays out in time that grows with its square.
+        res.Text("ReadMeFirstMac3.txt", QByteArray("<div>").repeated(200 * 1024));   // 1 MB
+        res.Text("ReadMeFirstMac8.txt", QByteArray(64 * 1024, 'x'));   // the largest a document may be
         fw::testing::SetPacing(&pacing);
         _Startup();
     }
@@ -37,6 +40,19 @@ private slots:
         QCOMPARE(w->EditField1->Text(), std::string("Support text"));
         Click(w->StaticText2);
         QCOMPARE(w->EditField1->Text(), std::string());
+    }
+
+    // An oversized document is damaged: its topic empties the text area, as a missing one does,
+    // rather than freeze the program laying it out.
+    void anOversizedDocumentShowsNothing() {
+        Choose(QVAHelp());
+        wHelp* w = Open<wHelp>();
+        Click(w->StaticText7);
+        Click(w->StaticText4);
+        QCOMPARE(w->EditField1->Text(), std::string());
+        Click(w->StaticText9);
+        QCOMPARE(w->EditField1->Text().size(), size_t(64 * 1024));
+        QVERIFY(w->Widget()->isVisible());
     }
 
     void aLaterWindowAsksForThePictureAgain() {
