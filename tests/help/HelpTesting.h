@@ -3,6 +3,7 @@
 
 #include "Framework.h"
 #include "Menu.h"
+#include "ResourceFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,19 @@ inline void Choose(fw::MenuItem* item) { item->Action()->trigger(); }
 template <class W>
 W* Open() {
     return static_cast<W*>(fw::Window::Find(typeid(W)));
+}
+
+// The seven topics' documents in the order of their labels.
+inline const char* const kTopicFiles[] = {
+    "ReadMeFirstMac1.txt", "ReadMeFirstMac2.txt", "ReadMeFirstMac3.txt", "ReadMeFirstMac4.txt",
+    "ReadMeFirst6.txt",    "ReadMeFirst7.txt",    "ReadMeFirstMac8.txt",
+};
+inline QByteArray DocumentText(const char* file) { return QByteArray("The document ") + file; }
+
+// Each document with its own text: a topic that shows another's is told apart,
+// which an empty or missing document would hide.
+inline void WriteTopicDocuments(const fixtures::ResourceFolder& res) {
+    for (const char* file : kTopicFiles) res.Text(file, DocumentText(file));
 }
 
 }  // namespace helptest

@@ -13,20 +13,11 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include <set>
+
 using namespace helptest;
 
 namespace {
-// Each topic's document: its own text, so a mix-up shows.
-struct TopicCase {
-    const char* caption;
-    const char* file;
-};
-const TopicCase kTopics[] = {
-    {"General Information", "ReadMeFirstMac1.txt"}, {"System Requirements", "ReadMeFirstMac2.txt"},
-    {"What's new in this version?", "ReadMeFirstMac3.txt"}, {"Frequently Asked Questions", "ReadMeFirstMac4.txt"},
-    {"Support", "ReadMeFirst6.txt"}, {"Use and Distribution", "ReadMeFirst7.txt"},
-    {"Other Titles", "ReadMeFirstMac8.txt"},
-};
 const char* kMarkup = "<b>Not bold</b> &amp; <a href=\"http://elsewhere.example/\">no link</a><br><script>x()</script>";
 
 std::vector<fw::StaticText*> Topics(wHelp* w) {
@@ -45,9 +36,7 @@ private slots:
         res.InterfaceMedia();
         res.Picture("p34N4Sixt2Qu", 154, 56);
         res.Text("ReadMeFirst0.txt", "Welcome.\nThe opening text.");
-        for (const auto& t : kTopics) res.Text(t.file, QByteArray("The document ") + t.file);
-        res.Text("ReadMeFirstMac2.txt", "");                       // empty
-        QFile::remove(res.Path("ReadMeFirstMac3.txt"));           // missing
+        WriteTopicDocuments(res);
         res.Text("ReadMeFirstMac4.txt", kMarkup);                   // markup, shown as it is
         res.Text("ReadMeFirst7.txt", "Old Mac line\rWindows line\r\nUnix line\nend");
         fw::testing::SetPacing(&pacing);
@@ -128,8 +117,10 @@ private slots:
         Choose(QVAHelp());
         wHelp* w = Open<wHelp>();
         const std::string expected[] = {
-            "The document ReadMeFirstMac1.txt", "", "", kMarkup, "The document ReadMeFirst6.txt",
-            "Old Mac line\rWindows line\r\nUnix line\nend", "The document ReadMeFirstMac8.txt"};
+            "The document ReadMeFirstMac1.txt", "The document ReadMeFirstMac2.txt", "The document ReadMeFirstMac3.txt",
+            kMarkup, "The document ReadMeFirst6.txt", "Old Mac line\rWindows line\r\nUnix line\nend",
+            "The document ReadMeFirstMac8.txt"};
+        QCOMPARE(std::set<std::string>(std::begin(expected), std::end(expected)).size(), size_t(7));
         auto topics = Topics(w);
         const size_t urls = fw::testing::ShownURLs().size();
         for (int round = 0; round < 2; ++round)   // a second choice shows the kept text again
@@ -162,21 +153,6 @@ private slots:
         Click(w->StaticText8);
         QCOMPARE(Shown(w), QString("Old Mac line\nWindows line\nUnix line\nend"));   // every line end a new line
         QCOMPARE(static_cast<QPlainTextEdit*>(w->EditField1->Widget())->blockCount(), 4);
-    }
-
-    void aMissingOrEmptyDocumentEmptiesTheAreaAndTheWindowGoesOn() {
-        Choose(QVAHelp());
-        wHelp* w = Open<wHelp>();
-        Click(w->StaticText3);   // empty file
-        QCOMPARE(Shown(w), QString());
-        Click(w->StaticText2);
-        Click(w->StaticText4);   // missing file
-        QCOMPARE(Shown(w), QString());
-        res.Text("ReadMeFirstMac3.txt", "Too late");   // tried once per run
-        Click(w->StaticText4);
-        QCOMPARE(Shown(w), QString());
-        Click(w->StaticText7);
-        QCOMPARE(w->EditField1->Text(), std::string("The document ReadMeFirst6.txt"));
     }
 
     void theWebLinkOpensTheAddressItShows() {

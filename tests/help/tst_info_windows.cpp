@@ -80,7 +80,9 @@ private slots:
     }
 
     void aboutShowsTheVersionTheLinesAndTheLinks() {
+        sTheFont = "Charcoal";   // the help window and the interval page would take it; About does not
         Choose(AppleAbout());
+        sTheFont = "Geneva";
         wAbout* w = Open<wAbout>();
         QCOMPARE(w->StaticText2->Text(), std::string("Version 1.9.8"));
         QVERIFY(w->StaticText5->Text().find("2026") != std::string::npos);

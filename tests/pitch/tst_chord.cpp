@@ -227,6 +227,8 @@ private slots:
         QTest::newRow("clear, then clear again") << QStringList{"F", "Sharp", "Clear", "Clear"} << "" << 1;
         QTest::newRow("clear after four characters") << QStringList{"B", "Flat", "Flat", "Flat", "Clear"} << "" << 0;
         QTest::newRow("every letter key") << QStringList{"C", "D", "E", "F", "G", "A", "B"} << "B" << 0;
+        QTest::newRow("the F key") << QStringList{"F"} << "F" << 0;
+        QTest::newRow("the G key") << QStringList{"G", "Flat"} << "Gb" << 0;
     }
     void keypad() {
         QFETCH(QStringList, keys);
@@ -327,6 +329,33 @@ private slots:
         QVERIFY(w->PushButton1->Enabled());
         QVERIFY(w->sMyAnswer.empty() && w->StaticText6->Text().empty());
         QVERIFY(w->bAllowButtonPress);
+    }
+
+    // Judged by the exact spelling: a note of the same letter is not the note.
+    void aNearMissOnTheLetterIsWrong_data() {
+        QTest::addColumn<bool>("bareLetter");   // else the accidental twice
+        QTest::newRow("the bare letter of a sharp or flat note") << true;
+        QTest::newRow("one accidental too many") << false;
+    }
+    void aNearMissOnTheLetterIsWrong() {
+        QFETCH(bool, bareLetter);
+        wChord* w = NewRound(10);
+        while (w->sCorrectAnswerIs.size() != 2) {   // a problem whose note has an accidental
+            sndTheSound.Stop();
+            w->bProblemAsked.fill(false);
+            w->mSelectProblem();
+        }
+        const std::string expected = w->sCorrectAnswerIs;
+        const std::string answer = bareLetter ? expected.substr(0, 1) : expected + expected[1];
+        Type(w, answer);
+        QCOMPARE(w->sMyAnswer, answer);
+        const size_t from = fw::testing::PlayLog().size();
+        drill::Click(w->PushButton1);
+        QCOMPARE(drill::PlaysSince(from, "sWrongLaser"), 1);
+        QCOMPARE(drill::PlaysSince(from, "sCorrectOctaves"), 0);
+        QCOMPARE(iScore, 0);
+        QVERIFY(w->StaticText4->Visible());
+        QCOMPARE(w->StaticText4->Text(), "The correct answer was " + expected + ".");
     }
 
     // Keys and "Enter" pressed during the pause before the next chord are dropped:

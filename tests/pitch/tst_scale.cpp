@@ -171,13 +171,18 @@ private slots:
     void aRoundEndsInTheResultsWithTheScoreUnchanged() {
         iPracticeMode = 5;
         wScale* w = NewRound(10, 3);
+        size_t lastOK = 0;
         for (int i = 0; i < 10; ++i) {
             drill::Click(Answers(w)[i % 4]);
             drill::Click(w->PushButton1);
             pacing.Reset();
+            lastOK = fw::testing::PlayLog().size();
             drill::Click(w->PushButton2);
         }
         QCOMPARE(pacing.frames, 0L);   // the last "OK" leaves the strip out of the window
+        // and plays no click: the results window's chime is the only sound after it.
+        QCOMPARE(fw::testing::PlayLog().size(), lastOK + 1);
+        QCOMPARE(fw::testing::PlayLog().back().name, fw::String("sChime.wav"));
         QCOMPARE(w->Canvas3->Top(), 470);
         QCOMPARE(w->StaticText3->Text(), fw::String("Questions Remaining: 0"));
         QCOMPARE(w->StaticText2->Text(), fw::String("Score: 3"));

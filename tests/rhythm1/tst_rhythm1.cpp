@@ -162,6 +162,12 @@ private slots:
         QCOMPARE(first.CorrectCanvas, 1);
         QCOMPARE(Rhythm1ProblemRow(39).PatternSound().Name(), fw::String("m44N2Eigh1Qu2Eigh.wav"));
         QVERIFY(Rhythm1ProblemRow(39).OwnPicture == &p44N2Eigh1Qu2Eigh1Qu);
+        // Each problem's own picture stands on three different canvases, but for problem 34.
+        for (int n = 1; n <= kRhythm1ProblemCount; ++n) {
+            std::set<int> canvases;
+            for (int a = 1; a <= 3; ++a) canvases.insert(Rhythm1ArrangementRow(n, a).CorrectCanvas);
+            QVERIFY2(canvases.size() == (n == 34 ? 2u : 3u), qPrintable(QString("problem %1").arg(n)));
+        }
         QCOMPARE(Rhythm1ArrangementRow(34, 1).CorrectCanvas, 2);
         QCOMPARE(Rhythm1ArrangementRow(34, 2).CorrectCanvas, 2);
         QCOMPARE(Rhythm1ArrangementRow(34, 3).CorrectCanvas, 4);
@@ -277,11 +283,21 @@ private slots:
         wRhythm1* w = NewRound(10);
         PresentWithCorrectCanvas(w, correct);
         const fw::Sound problem = sndTheSound;
-        const long frames = pacing.frames;
         const size_t from = fw::testing::PlayLog().size();
+        // The slide crosses the other pictures' places: they are gone before its first step.
+        std::vector<int> shownAtFirstStep;
+        ActAt firstStep;
+        firstStep.atFrame = 1;
+        firstStep.act = [&] {
+            for (int k = 1; k <= 4; ++k)
+                if (CanvasFor(w, k)->Visible()) shownAtFirstStep.push_back(k);
+        };
+        fw::testing::SetPacing(&firstStep);
         Click(CanvasFor(w, WrongAnswerFor(correct)));
+        fw::testing::SetPacing(&pacing);
 
-        QCOMPARE(pacing.frames - frames, steps);
+        QCOMPARE(firstStep.frames, steps);
+        QCOMPARE(shownAtFirstStep, std::vector<int>{correct});
         fw::Canvas* slid = CanvasFor(w, correct);
         QCOMPARE(PlaceOf(slid), end);
         QVERIFY(slid->Visible());

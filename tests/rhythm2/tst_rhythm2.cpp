@@ -183,6 +183,8 @@ private slots:
         QTest::newRow("a dotted half") << 11 << "34 H ." << true;
         QTest::newRow("half and quarter for a dotted half") << 11 << "34 H Q" << false;
         QTest::newRow("the alternative of 41 elsewhere") << 40 << "44 E E h q" << false;
+        // "Enter" is disabled on an empty row: judged by a direct call.
+        QTest::newRow("nothing, where there is no alternative") << 50 << "" << false;
     }
     void judging() {
         QFETCH(int, problem);
@@ -191,8 +193,11 @@ private slots:
         wRhythm2* w = NewRound(10);
         palette::PresentProblem(w, problem);
         QCOMPARE(palette::Press(w, clicks), QStringList{});
-        QVERIFY(w->PushButton1->Enabled());
-        drill::Click(w->PushButton1);
+        QCOMPARE(w->PushButton1->Enabled(), !clicks.isEmpty());
+        if (clicks.isEmpty())
+            w->PushButton1_Action();
+        else
+            drill::Click(w->PushButton1);
         QCOMPARE(iScore, correct ? 1 : 0);
         QCOMPARE(iQuestionsRemaining, correct ? 9 : 10);
         QCOMPARE(w->StaticText4->Visible(), !correct);
