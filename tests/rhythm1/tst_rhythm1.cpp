@@ -70,13 +70,18 @@ void PresentWithCorrectCanvas(wRhythm1* w, int canvas) {
     }
 }
 
-// Calls `act` once, at the given yield of a wait or the given frame of a slide:
-// the moment is certain however loaded the machine is.
+// Calls `act` once, at the given yield of a wait or the given frame of a slide, or at
+// the first yield at which `when` holds: the moment is certain however loaded the machine is.
 struct ActAt : fw::testing::CountingPacing {
     long atYield = -1, atFrame = -1;
+    std::function<bool()> when;
     std::function<void()> act;
+    bool acted = false;
     void AfterYield() override {
-        if (++yields == atYield) act();
+        ++yields;
+        if (acted || !(yields == atYield || (when && when()))) return;
+        acted = true;
+        act();
     }
     void Frame() override {
         if (++frames == atFrame) act();
@@ -444,6 +449,8 @@ private slots:
         QTest::newRow("during the correct-answer sound") << "correct answer";
         QTest::newRow("during the slide") << "slide";
         QTest::newRow("while the correct answer is shown") << "correction";
+        QTest::newRow("during the Continue sound") << "continue";
+        QTest::newRow("while the next problem is drawn again") << "draw";
     }
     void endThisRound() {
         QFETCH(QString, moment);
@@ -472,6 +479,29 @@ private slots:
             fw::testing::SetPacing(&pacing);
             QCOMPARE(endMidway.frames, 20L);   // the slide stopped there
             QVERIFY(!w->PushButton1->Visible());
+        } else if (moment == "continue") {
+            Click(CanvasFor(w, WrongAnswerFor(w->iCorrectAnswerIs)));
+            ActAt endMidway;
+            endMidway.atYield = 5;
+            endMidway.act = [&] { ended = sContinue().IsPlaying() && drill::EndThisRound(); };
+            fw::testing::SetPacing(&endMidway);
+            drill::Click(w->PushButton1);
+            fw::testing::SetPacing(&pacing);
+            QVERIFY(w->PushButton1->Visible() && !w->bAnswer);   // nothing put away
+        } else if (moment == "draw") {
+            // With every problem asked the draw goes on until the window closes; one is
+            // let free then, which a draw that went on would find and present.
+            w->bProblemAsked.fill(true);
+            ActAt endMidway;
+            endMidway.when = [] { return iScore == 4; };   // counted: the next problem is being drawn
+            endMidway.act = [&] {
+                ended = w->RunningHandlers() && drill::EndThisRound();
+                w->bProblemAsked[1] = false;
+            };
+            fw::testing::SetPacing(&endMidway);
+            Click(CanvasFor(w, w->iCorrectAnswerIs));
+            fw::testing::SetPacing(&pacing);
+            QVERIFY(!w->bProblemAsked[1]);
         } else {
             Click(CanvasFor(w, WrongAnswerFor(w->iCorrectAnswerIs)));
             ended = drill::EndThisRound();
@@ -483,7 +513,8 @@ private slots:
         QVERIFY(!drill::IsOpen<wResults>());
         QVERIFY(!drill::IsOpen<wRhythm1>());
         QCOMPARE(iScore, 0);
-        QCOMPARE(iQuestionsRemaining, 10);
+        // "Continue" and a correct answer count the problem before they wait or draw.
+        QCOMPARE(iQuestionsRemaining, moment == "continue" || moment == "draw" ? 9 : 10);
         QCOMPARE(drill::PlaysSince(from, "m"), 0);   // no further problem
     }
 

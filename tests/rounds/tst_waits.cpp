@@ -2,9 +2,12 @@
 // happen before that sound has ended. Each yield of the handler's waits is watched, and the
 // times at which things were first seen are held against the play log's: a sound that
 // reports its end too early fails as surely as a wait that is left out. The handler
-// returning counts among the things that must not happen early.
+// returning counts among the things that must not happen early. A row may also name
+// states the window keeps for as long as it waits.
 #include "App.h"
 #include "Catalog.h"
+#include "DrillFixture.h"
+#include "Palette.h"
 #include "ResourceFixture.h"
 #include "TestMain.h"
 #include "mGlobals.h"
@@ -12,6 +15,8 @@
 #include "wChord.h"
 #include "wInterval.h"
 #include "wResults.h"
+#include "wRhythm1.h"
+#include "wRhythm2.h"
 #include "wScale.h"
 #include "WindowDriving.h"
 
@@ -31,6 +36,11 @@ const char* const kIntervalFiles[] = {
 const char* const kChordFiles[] = {
 #define SOUND_ASSET(name, file) file,
 #include "ChordSounds.def"
+#undef SOUND_ASSET
+};
+const char* const kRhythmFiles[] = {
+#define SOUND_ASSET(name, file) file,
+#include "RhythmPatternSounds.def"
 #undef SOUND_ASSET
 };
 
@@ -55,19 +65,17 @@ wChooseLevel* NewChooser(int mode, int total) {
     iTotalQuestions = total;
     return wChooseLevel::Instance();
 }
-wInterval* NewIntervalRound() {
+
+// A new round of 10 in the drill W, its window in front.
+template <class W>
+W* NewRound() {
     CloseEveryWindow();
-    iTotalQuestions = 10;
-    iScore = 0;
-    return wInterval::Instance();
+    return drill::NewRound<W>(10);
+}
+fw::Canvas* AnswerCanvas(wRhythm1* w, int k) {
+    return std::array<fw::Canvas*, 4>{w->Canvas1, w->Canvas4, w->Canvas5, w->Canvas6}.at(k - 1);
 }
 
-wChord* NewChordRound() {
-    CloseEveryWindow();
-    iTotalQuestions = 10;
-    iScore = 0;
-    return wChord::Instance();
-}
 // The note on the keypad: its letter, then a key per accidental.
 void Type(wChord* w, const std::string& note) {
     auto key = [w](const std::string& caption) -> fw::BevelButton* {
@@ -84,12 +92,19 @@ struct Guard {
     std::function<bool()> happened;
 };
 
+// A state the window keeps while the handler waits.
+struct Kept {
+    const char* what;
+    std::function<bool()> holds;
+};
+
 struct WaitRow {
     std::string handler;
     std::function<void()> prepare;   // brings the window to where the handler runs
     std::function<void()> act;       // runs the handler as the student does
     std::vector<fw::Sound (*)()> waited;
     std::vector<Guard> guards;       // none may happen while a waited sound plays
+    std::vector<Kept> kept = {};     // each holds whenever a waited sound plays
     bool startsProblem = false;      // a problem sound starts only after every waited sound ended
 };
 
@@ -162,7 +177,7 @@ std::vector<WaitRow> Rows() {
         const std::string button = "RadioButton" + std::to_string(i);
         rows.push_back({.handler = "wInterval." + button + "_Action",
                         .prepare = [] {
-                            if (!Open<wInterval>()) NewIntervalRound();
+                            if (!Open<wInterval>()) NewRound<wInterval>();
                             Open<wInterval>()->sMyAnswer.clear();
                         },
                         .act = [button] {
@@ -177,7 +192,7 @@ std::vector<WaitRow> Rows() {
     }
     rows.push_back({.handler = "wInterval.PushButton1_Action (Enter, correct)",
                     .prepare = [] {
-                        wInterval* w = NewIntervalRound();
+                        wInterval* w = NewRound<wInterval>();
                         before.answer = AnswerButton(w, true);
                         Click(before.answer);
                         before.problem = sndTheSound;
@@ -190,7 +205,7 @@ std::vector<WaitRow> Rows() {
                     .startsProblem = true});
     rows.push_back({.handler = "wInterval.PushButton2_Action (OK)",
                     .prepare = [] {
-                        wInterval* w = NewIntervalRound();
+                        wInterval* w = NewRound<wInterval>();
                         Click(AnswerButton(w, false));
                         Click(w->PushButton1);
                         before.problem = sndTheSound;
@@ -202,7 +217,7 @@ std::vector<WaitRow> Rows() {
                     .startsProblem = true});
     rows.push_back({.handler = "wChord.PushButton1_Action (Enter, correct)",
                     .prepare = [] {
-                        wChord* w = NewChordRound();
+                        wChord* w = NewRound<wChord>();
                         Type(w, w->sCorrectAnswerIs);
                         before.problem = sndTheSound;
                     },
@@ -214,7 +229,7 @@ std::vector<WaitRow> Rows() {
                     .startsProblem = true});
     rows.push_back({.handler = "wChord.PushButton2_Action (OK)",
                     .prepare = [] {
-                        wChord* w = NewChordRound();
+                        wChord* w = NewRound<wChord>();
                         Type(w, w->sCorrectAnswerIs == "C" ? "D" : "C");
                         Click(w->PushButton1);
                         before.problem = sndTheSound;
@@ -224,6 +239,64 @@ std::vector<WaitRow> Rows() {
                     .guards = {{"correction hidden", [] { return !Open<wChord>()->StaticText4->Visible(); }},
                                {"typed answer cleared", [] { return Open<wChord>()->StaticText6->Text().empty(); }},
                                {"next problem", NewProblemSound}},
+                    .startsProblem = true});
+    rows.push_back({.handler = "wRhythm1.mRhythmClicked (correct)",
+                    .prepare = [] {
+                        NewRound<wRhythm1>();
+                        before.problem = sndTheSound;
+                    },
+                    .act = [] {
+                        wRhythm1* w = Open<wRhythm1>();
+                        Click(AnswerCanvas(w, w->iCorrectAnswerIs));
+                    },
+                    .waited = {sCorrectOctaves},
+                    .guards = {{"score raised", [] { return iScore == 1; }},
+                               {"problem counted", [] { return iQuestionsRemaining == 9; }},
+                               {"next problem", NewProblemSound}},
+                    .startsProblem = true});
+    rows.push_back({.handler = "wRhythm1.PushButton1_Action (Continue)",
+                    .prepare = [] {
+                        wRhythm1* w = NewRound<wRhythm1>();
+                        Click(AnswerCanvas(w, w->iCorrectAnswerIs == 1 ? 2 : 1));
+                        before.problem = sndTheSound;
+                    },
+                    .act = [] { Click(Open<wRhythm1>()->PushButton1); },
+                    .waited = {sContinue},
+                    .guards = {{"Continue hidden", [] { return !Open<wRhythm1>()->PushButton1->Visible(); }},
+                               {"hint hidden", [] { return !Open<wRhythm1>()->StaticText4->Visible(); }},
+                               {"answers judged again", [] { return Open<wRhythm1>()->bAnswer; }},
+                               {"next problem", NewProblemSound}},
+                    .startsProblem = true});
+    // The student may go on building while the correct-answer sound plays.
+    rows.push_back({.handler = "wRhythm2.PushButton1_Action (Check My Answer, correct)",
+                    .prepare = [] {
+                        wRhythm2* w = NewRound<wRhythm2>();
+                        palette::Press(w, palette::ClicksFor(w->sCorrectNotation));
+                        before.problem = sndTheSound;
+                    },
+                    .act = [] { Click(Open<wRhythm2>()->PushButton1); },
+                    .waited = {sCorrectOctaves},
+                    .guards = {{"score raised", [] { return iScore == 1; }},
+                               {"answer row cleared", [] { return Open<wRhythm2>()->sPlayerNotation.empty(); }},
+                               {"next problem", NewProblemSound}},
+                    .kept = {{"input allowed", [] { return Open<wRhythm2>()->bAllowInput; }},
+                             {"Check My Answer enabled", [] { return Open<wRhythm2>()->PushButton1->Enabled(); }}},
+                    .startsProblem = true});
+    rows.push_back({.handler = "wRhythm2.PushButton2_Action (OK)",
+                    .prepare = [] {
+                        wRhythm2* w = NewRound<wRhythm2>();
+                        palette::Press(w, palette::ClicksFor(w->sCorrectNotation) + " x");   // one element short
+                        Click(w->PushButton1);
+                        before.problem = sndTheSound;
+                    },
+                    .act = [] { Click(Open<wRhythm2>()->PushButton2); },
+                    .waited = {sContinue},
+                    .guards = {{"correction hidden", [] { return !Open<wRhythm2>()->StaticText4->Visible(); }},
+                               {"OK hidden", [] { return !Open<wRhythm2>()->PushButton2->Visible(); }},
+                               {"correct pattern hidden", [] { return !Open<wRhythm2>()->Canvas45->Visible(); }},
+                               {"answer row cleared", [] { return Open<wRhythm2>()->sPlayerNotation.empty(); }},
+                               {"next problem", NewProblemSound}},
+                    .kept = {{"Check My Answer disabled", [] { return !Open<wRhythm2>()->PushButton1->Enabled(); }}},
                     .startsProblem = true});
     // The scale window's answer buttons record their number only after their click.
     for (int k = 1; k <= 4; ++k) {
@@ -242,12 +315,14 @@ std::vector<WaitRow> Rows() {
     return rows;
 }
 
-// Looks at every yield: while a waited sound plays, no guarded event may have happened.
-// It also notes when each guarded event, and the handler's return, was first seen.
+// Looks at every yield: while a waited sound plays, no guarded event may have happened
+// and every kept state holds. It also notes when each guarded event, and the handler's
+// return, was first seen.
 struct Watch : fw::testing::Pacing {
     const WaitRow* row = nullptr;
     QStringList early;
     std::map<std::string, double> seenAt;
+    long keptLooks = 0;   // passes at which the kept states were looked at
 
     void Look() {
         for (const Guard& g : row->guards)
@@ -255,6 +330,12 @@ struct Watch : fw::testing::Pacing {
                 seenAt.emplace(g.what, fw::testing::Now());
                 for (auto sound : row->waited)
                     if (sound().IsPlaying()) early << QString("%1 while %2 played").arg(g.what, sound().Name().c_str());
+            }
+        for (auto sound : row->waited)
+            if (sound().IsPlaying() && !row->kept.empty()) {
+                ++keptLooks;
+                for (const Kept& k : row->kept)
+                    if (!k.holds()) early << QString("%1 lost while %2 played").arg(k.what, sound().Name().c_str());
             }
     }
     void Returned() {
@@ -298,6 +379,7 @@ private slots:
         res.Sound("sWrongLaser.wav", 0.1, 220);
         for (const char* file : kIntervalFiles) res.Sound(file, 0.3);
         for (const char* file : kChordFiles) res.Sound(file, 0.3);
+        for (const char* file : kRhythmFiles) res.Sound(file, 0.3);
         fw::testing::SetGestalt(std::nullopt);
         fw::testing::SeedRnd(11);
         fw::testing::SetPacing(&fast);
@@ -317,6 +399,7 @@ private slots:
         for (fw::Sound s : {sChime(), sContinue(), sCorrectOctaves(), sWrongLaser()}) s.Stop();
         row.prepare();
         for (const Guard& g : row.guards) QVERIFY2(!g.happened(), g.what);
+        for (const Kept& k : row.kept) QVERIFY2(k.holds(), k.what);
 
         const size_t from = fw::testing::PlayLog().size();
         Watch watch;
@@ -328,6 +411,7 @@ private slots:
 
         watch.early.removeDuplicates();
         QVERIFY2(watch.early.isEmpty(), qPrintable(watch.early.join("; ")));
+        QVERIFY(row.kept.empty() || watch.keptLooks > 0);
         for (const Guard& g : row.guards) QVERIFY2(g.happened(), g.what);
         // By the play log's clock too: each was seen, and the next problem sound started, only
         // once every waited sound had run its length.
