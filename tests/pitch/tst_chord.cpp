@@ -4,6 +4,7 @@
 #include "Catalog.h"
 #include "ChordProblems.h"
 #include "DrillFixture.h"
+#include "WindowDriving.h"
 #include "EndRoundFixture.h"
 #include "TestMain.h"
 #include "mGlobals.h"
@@ -62,17 +63,6 @@ std::string RecordingOf(const std::string& root, const std::string& quality) {
     return name + quality.substr(0, 3) + "Chord.wav";
 }
 
-fw::BevelButton* Key(wChord* w, const std::string& caption) {
-    for (const auto& c : w->Controls())
-        if (auto* b = dynamic_cast<fw::BevelButton*>(c.get()))
-            if (b->Caption() == caption) return b;
-    return nullptr;
-}
-// "Cb" on the keypad: the letter, then one key per accidental.
-void Type(wChord* w, const std::string& note) {
-    drill::Click(Key(w, note.substr(0, 1)));
-    for (char c : note.substr(1)) drill::Click(Key(w, c == 'b' ? "Flat" : "Sharp"));
-}
 
 // Presses keys once, at the first yield after the score was raised: in the draw or the
 // pause before the next chord.

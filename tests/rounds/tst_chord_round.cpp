@@ -14,16 +14,6 @@
 
 namespace {
 
-void Type(wChord* w, const std::string& note) {
-    auto key = [w](const std::string& caption) -> fw::Control* {
-        for (const auto& c : w->Controls())
-            if (auto* b = dynamic_cast<fw::BevelButton*>(c.get()); b && b->Caption() == caption) return b;
-        return nullptr;
-    };
-    Click(key(note.substr(0, 1)));
-    for (char c : note.substr(1)) Click(key(c == 'b' ? "Flat" : "Sharp"));
-}
-
 // The recording the prompt's chord calls for: "F# Minor - F# _ C#" is FshaMinChord.
 std::string RecordingNamedBy(const std::string& prompt) {
     static const QRegularExpression re("^(\\S+) (Maj|Min|Aug|Dim)");

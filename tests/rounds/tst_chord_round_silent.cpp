@@ -18,16 +18,6 @@ class TestChordRoundSilent : public QObject {
     fixtures::ResourceFolder emptyFolder;
     fw::testing::CountingPacing pacing;
 
-    static void Type(wChord* w, const std::string& note) {
-        auto key = [w](const std::string& caption) -> fw::BevelButton* {
-            for (const auto& c : w->Controls())
-                if (auto* b = dynamic_cast<fw::BevelButton*>(c.get()); b && b->Caption() == caption) return b;
-            return nullptr;
-        };
-        Click(key(note.substr(0, 1)));
-        for (char c : note.substr(1)) Click(key(c == 'b' ? "Flat" : "Sharp"));
-    }
-
 private slots:
     void initTestCase() {
         fw::testing::SetGestalt(std::nullopt);

@@ -41,16 +41,6 @@ struct Drill {
     std::function<fw::String()> besidesRecording = [] { return fw::String(); };
 };
 
-void Type(wChord* w, const std::string& note) {
-    auto key = [w](const std::string& caption) -> fw::Control* {
-        for (const auto& c : w->Controls())
-            if (auto* b = dynamic_cast<fw::BevelButton*>(c.get()); b && b->Caption() == caption) return b;
-        return nullptr;
-    };
-    Click(key(note.substr(0, 1)));
-    for (char c : note.substr(1)) Click(key(c == 'b' ? "Flat" : "Sharp"));
-}
-
 const std::map<QString, Drill>& Drills() {
     static const std::map<QString, Drill> drills{
         {"interval",

@@ -76,17 +76,6 @@ fw::Canvas* AnswerCanvas(wRhythm1* w, int k) {
     return std::array<fw::Canvas*, 4>{w->Canvas1, w->Canvas4, w->Canvas5, w->Canvas6}.at(k - 1);
 }
 
-// The note on the keypad: its letter, then a key per accidental.
-void Type(wChord* w, const std::string& note) {
-    auto key = [w](const std::string& caption) -> fw::BevelButton* {
-        for (const auto& c : w->Controls())
-            if (auto* b = dynamic_cast<fw::BevelButton*>(c.get()); b && b->Caption() == caption) return b;
-        return nullptr;
-    };
-    QTest::mouseClick(key(note.substr(0, 1))->Widget(), Qt::LeftButton);
-    for (char c : note.substr(1)) QTest::mouseClick(key(c == 'b' ? "Flat" : "Sharp")->Widget(), Qt::LeftButton);
-}
-
 struct Guard {
     const char* what;
     std::function<bool()> happened;

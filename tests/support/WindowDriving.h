@@ -14,3 +14,15 @@ W* Open() {
 // A wide radio button takes clicks near its mark, not at its centre.
 inline void Click(fw::RadioButton* r) { QTest::mouseClick(r->Widget(), Qt::LeftButton, {}, QPoint(8, r->Height() / 2)); }
 inline void Click(fw::Control* c) { QTest::mouseClick(c->Widget(), Qt::LeftButton); }
+
+// A key of the chord drill's keypad, by its caption.
+inline fw::BevelButton* Key(fw::Window* w, const std::string& caption) {
+    for (const auto& c : w->Controls())
+        if (auto* b = dynamic_cast<fw::BevelButton*>(c.get()); b && b->Caption() == caption) return b;
+    return nullptr;
+}
+// "Cb" on the keypad: the letter, then one key per accidental.
+inline void Type(fw::Window* w, const std::string& note) {
+    Click(Key(w, note.substr(0, 1)));
+    for (char c : note.substr(1)) Click(Key(w, c == 'b' ? "Flat" : "Sharp"));
+}
