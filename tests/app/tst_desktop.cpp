@@ -43,7 +43,8 @@ private slots:
         QCOMPARE(chooser->Title(), fw::String());
         QCOMPARE(XProperty(chooser, "_NET_WM_NAME"), QString("_NET_WM_NAME(UTF8_STRING) = \" \""));
         const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-        QVERIFY2(XProperty(chooser, "WM_CLASS").contains("\"" + program + "\""), qPrintable(XProperty(chooser, "WM_CLASS")));
+        const QString wmClass = XProperty(chooser, "WM_CLASS");
+        QVERIFY2(wmClass.contains("\"" + program + "\""), qPrintable(wmClass));
     }
 
     void commandHOpensHelpRightAfterStartUpWithNoClick() {

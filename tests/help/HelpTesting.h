@@ -4,10 +4,12 @@
 #include "Framework.h"
 #include "Menu.h"
 #include "ResourceFixture.h"
+#include "wHelp.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QEnterEvent>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace helptest {
@@ -35,6 +37,9 @@ inline const char* const kTopicFiles[] = {
     "ReadMeFirst6.txt",    "ReadMeFirst7.txt",    "ReadMeFirstMac8.txt",
 };
 inline QByteArray DocumentText(const char* file) { return QByteArray("The document ") + file; }
+
+// What the help window's text area shows, as the student reads it.
+inline QString Shown(wHelp* w) { return static_cast<QPlainTextEdit*>(w->EditField1->Widget())->toPlainText(); }
 
 // Each document with its own text: a topic that shows another's is told apart,
 // which an empty or missing document would hide.

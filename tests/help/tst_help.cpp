@@ -23,7 +23,6 @@ const char* kMarkup = "<b>Not bold</b> &amp; <a href=\"http://elsewhere.example/
 std::vector<fw::StaticText*> Topics(wHelp* w) {
     return {w->StaticText2, w->StaticText3, w->StaticText4, w->StaticText5, w->StaticText7, w->StaticText8, w->StaticText9};
 }
-QString Shown(wHelp* w) { return static_cast<QPlainTextEdit*>(w->EditField1->Widget())->toPlainText(); }
 }  // namespace
 
 class TestHelp : public QObject {

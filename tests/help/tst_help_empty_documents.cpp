@@ -6,13 +6,7 @@
 #include "TestMain.h"
 #include "wHelp.h"
 
-#include <QPlainTextEdit>
-
 using namespace helptest;
-
-namespace {
-QString Shown(wHelp* w) { return static_cast<QPlainTextEdit*>(w->EditField1->Widget())->toPlainText(); }
-}  // namespace
 
 class TestHelpEmptyDocuments : public QObject {
     Q_OBJECT

@@ -2,6 +2,7 @@
 #include "App.h"
 #include "Catalog.h"
 #include "DrillFixture.h"
+#include "WindowDriving.h"
 #include "EndRoundFixture.h"
 #include "IntervalProblems.h"
 #include "TestMain.h"
@@ -27,12 +28,7 @@ const char* const kIntervalFiles[] = {
 constexpr double kProblemSeconds = 1.5;   // longer than the pause before a problem
 
 // The answer button whose caption, in lower case, is the interval name.
-fw::RadioButton* ButtonFor(wInterval* w, const fw::String& answer) {
-    for (const auto& c : w->Controls())
-        if (auto* r = dynamic_cast<fw::RadioButton*>(c.get()))
-            if (QString::fromStdString(r->Caption()).toLower().toStdString() == answer) return r;
-    return nullptr;
-}
+fw::RadioButton* ButtonFor(wInterval* w, const fw::String& answer) { return AnswerButton(w, answer); }
 fw::RadioButton* WrongButtonFor(wInterval* w, const fw::String& answer) {
     return answer == "minor second" ? w->RadioButton2 : w->RadioButton1;
 }

@@ -2,6 +2,7 @@
 // runs to its results. Sounds are tried once per run, so this is a program of its own.
 #include "App.h"
 #include "DrillFixture.h"
+#include "WindowDriving.h"
 #include "TestMain.h"
 #include "mGlobals.h"
 #include "wChooseLevel.h"
@@ -13,12 +14,7 @@ class TestIntervalSilent : public QObject {
     drill::Resources emptyFolder;
     fw::testing::CountingPacing pacing;
 
-    static fw::RadioButton* ButtonFor(wInterval* w, const fw::String& answer) {
-        for (const auto& c : w->Controls())
-            if (auto* r = dynamic_cast<fw::RadioButton*>(c.get()))
-                if (QString::fromStdString(r->Caption()).toLower().toStdString() == answer) return r;
-        return nullptr;
-    }
+    static fw::RadioButton* ButtonFor(wInterval* w, const fw::String& answer) { return AnswerButton(w, answer); }
 
 private slots:
     void initTestCase() {

@@ -13,17 +13,7 @@
 
 namespace {
 
-// The answer button whose caption names the expected interval.
-fw::RadioButton* Button(wInterval* w, bool correct) {
-    std::vector<fw::RadioButton*> all;
-    for (const auto& c : w->Controls())
-        if (auto* r = dynamic_cast<fw::RadioButton*>(c.get())) all.push_back(r);
-    for (auto* r : all) {
-        const bool match = QString::fromStdString(r->Caption()).toLower().toStdString() == w->sCorrectAnswerIs;
-        if (match == correct) return r;
-    }
-    return nullptr;
-}
+fw::RadioButton* Button(wInterval* w, bool correct) { return AnswerButton(w, w->sCorrectAnswerIs, correct); }
 
 }  // namespace
 

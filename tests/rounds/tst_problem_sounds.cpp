@@ -47,10 +47,7 @@ const std::map<QString, Drill>& Drills() {
          {.newRound = [](int total) -> DrillWindow* { return drill::NewRound<wInterval>(total); },
           .answerRight = [] {
               wInterval* w = Open<wInterval>();
-              for (const auto& c : w->Controls())
-                  if (auto* r = dynamic_cast<fw::RadioButton*>(c.get());
-                      r && QString::fromStdString(r->Caption()).toLower().toStdString() == w->sCorrectAnswerIs)
-                      Click(r);
+              Click(AnswerButton(w, w->sCorrectAnswerIs));
               Click(w->PushButton1);
           }}},
         {"chord",

@@ -44,23 +44,10 @@ const char* const kRhythmFiles[] = {
 #undef SOUND_ASSET
 };
 
-void CloseEveryWindow() {
-    for (fw::Window* w : fw::Window::OpenWindows()) w->Close();
-}
-
-std::vector<fw::RadioButton*> AnswerButtons(wInterval* w) {
-    return {w->RadioButton1, w->RadioButton2, w->RadioButton3, w->RadioButton4, w->RadioButton5, w->RadioButton6,
-            w->RadioButton7, w->RadioButton8, w->RadioButton9, w->RadioButton10, w->RadioButton11};
-}
 fw::String IntervalName(fw::RadioButton* r) { return QString::fromStdString(r->Caption()).toLower().toStdString(); }
-fw::RadioButton* AnswerButton(wInterval* w, bool correct) {
-    for (fw::RadioButton* r : AnswerButtons(w))
-        if ((IntervalName(r) == w->sCorrectAnswerIs) == correct) return r;
-    return nullptr;
-}
 
 wChooseLevel* NewChooser(int mode, int total) {
-    CloseEveryWindow();
+    drill::CloseEveryWindow();
     iPracticeMode = mode;
     iTotalQuestions = total;
     return wChooseLevel::Instance();
@@ -69,7 +56,7 @@ wChooseLevel* NewChooser(int mode, int total) {
 // A new round of 10 in the drill W, its window in front.
 template <class W>
 W* NewRound() {
-    CloseEveryWindow();
+    drill::CloseEveryWindow();
     return drill::NewRound<W>(10);
 }
 fw::Canvas* AnswerCanvas(wRhythm1* w, int k) {
@@ -141,7 +128,7 @@ std::vector<WaitRow> Rows() {
                     .startsProblem = true});
     rows.push_back({.handler = "wResults.Event_Open",
                     .prepare = [] {
-                        CloseEveryWindow();
+                        drill::CloseEveryWindow();
                         iPracticeMode = 3, iScore = 7, iTotalQuestions = 10;
                     },
                     .act = [] { wResults::Instance()->Show(); },
@@ -153,7 +140,7 @@ std::vector<WaitRow> Rows() {
                                 }}}});
     rows.push_back({.handler = "wResults.PushButton1_Action (More Practice)",
                     .prepare = [] {
-                        CloseEveryWindow();
+                        drill::CloseEveryWindow();
                         wResults::Instance();
                         sChime().Play();   // a chime still sounding when the student clicks
                     },
@@ -182,7 +169,7 @@ std::vector<WaitRow> Rows() {
     rows.push_back({.handler = "wInterval.PushButton1_Action (Enter, correct)",
                     .prepare = [] {
                         wInterval* w = NewRound<wInterval>();
-                        before.answer = AnswerButton(w, true);
+                        before.answer = AnswerButton(w, w->sCorrectAnswerIs);
                         Click(before.answer);
                         before.problem = sndTheSound;
                     },
@@ -195,7 +182,7 @@ std::vector<WaitRow> Rows() {
     rows.push_back({.handler = "wInterval.PushButton2_Action (OK)",
                     .prepare = [] {
                         wInterval* w = NewRound<wInterval>();
-                        Click(AnswerButton(w, false));
+                        Click(AnswerButton(w, w->sCorrectAnswerIs, false));
                         Click(w->PushButton1);
                         before.problem = sndTheSound;
                     },
@@ -292,7 +279,7 @@ std::vector<WaitRow> Rows() {
         const std::string button = "RadioButton" + std::to_string(k);
         rows.push_back({.handler = "wScale." + button + "_Action",
                         .prepare = [] {
-                            CloseEveryWindow();
+                            drill::CloseEveryWindow();
                             wScale::Instance();
                         },
                         .act = [button] {

@@ -26,3 +26,12 @@ inline void Type(fw::Window* w, const std::string& note) {
     Click(Key(w, note.substr(0, 1)));
     for (char c : note.substr(1)) Click(Key(w, c == 'b' ? "Flat" : "Sharp"));
 }
+
+// An answer of the interval drill: the radio button whose caption, in lower case, is the
+// interval's name ("major third"); with matching false, the first one that is not.
+inline fw::RadioButton* AnswerButton(fw::Window* w, const std::string& interval, bool matching = true) {
+    for (const auto& c : w->Controls())
+        if (auto* r = dynamic_cast<fw::RadioButton*>(c.get()))
+            if ((QString::fromStdString(r->Caption()).toLower().toStdString() == interval) == matching) return r;
+    return nullptr;
+}
