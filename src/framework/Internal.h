@@ -24,5 +24,7 @@ double SecondsSinceStart();
 void UpdateMenus();
 // A menu is about to open from some window's menu bar.
 void MenuAboutToShow(QMenu* menu);
+// A dialog of the program's has closed: the front window takes the keyboard back.
+void ActivateFront();
 
 }  // namespace fw::internal

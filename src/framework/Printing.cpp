@@ -70,7 +70,9 @@ std::unique_ptr<Graphics> OpenPrinterDialog() {
         break;
     case Mode::Dialog: {
         QPrintDialog dialog(printer.get());
-        if (dialog.exec() != QDialog::Accepted) return nullptr;
+        const int answer = dialog.exec();
+        ActivateFront();
+        if (answer != QDialog::Accepted) return nullptr;
         break;
     }
     }

@@ -152,9 +152,11 @@ void FrameWait() { St().pacing->Frame(); }
 void MsgBox(const String& text) {
     Window* front = Window::Front();
     QWidget* parent = front ? static_cast<QWidget*>(front->Widget()) : nullptr;
-    QMessageBox box(QMessageBox::NoIcon, QString(), Q(text), QMessageBox::Ok, parent);
+    // Given no title, the window system would show the program's name; a blank shows nothing.
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral(" "), Q(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    ActivateFront();
 }
 
 void Beep() {

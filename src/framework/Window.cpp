@@ -254,6 +254,12 @@ void MenuAboutToShow(QMenu* menu) {
             }
     UpdateMenus();
 }
+
+void ActivateFront() {
+    // Without a window manager nobody gets the keyboard when a dialog closes, and Qt
+    // then matches no shortcut until the student clicks. A window manager may refuse.
+    if (Window* w = Window::Front()) w->Widget()->activateWindow();
+}
 }  // namespace internal
 
 std::vector<Window*> Window::OpenWindows() { return Reg().order; }

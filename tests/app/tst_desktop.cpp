@@ -5,23 +5,59 @@
 #include "Menu.h"
 #include "ResourceFixture.h"
 #include "TestMain.h"
+#include "mGlobals.h"
 #include "wChooseLevel.h"
 #include "wHelp.h"
+#include "wResults.h"
+#include "wRhythm2.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 
 namespace {
 
 // One property of a window as the window system holds it, as xprop prints it.
-QString XProperty(fw::Window* w, const char* name) {
+QString XProperty(QWidget* w, const char* name) {
     QProcess xprop;
-    xprop.start("xprop", {"-id", QString::number(w->Widget()->winId()), name});
+    xprop.start("xprop", {"-id", QString::number(w->winId()), name});
     if (!xprop.waitForFinished(10000)) return "xprop did not answer";
     return QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
 }
+QString XProperty(fw::Window* w, const char* name) { return XProperty(w->Widget(), name); }
+
+wHelp* Help() { return static_cast<wHelp*>(fw::Window::Find(typeid(wHelp))); }
+
+// Dismisses each dialog of the program with a key, as the student does, once it has
+// the keyboard (or after 3 s); keeps its text, what its title bar says and whether it
+// had the keyboard.
+class DismissDialogs {
+public:
+    explicit DismissDialogs(Qt::Key key) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this, key] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible()) return;
+            if (!dialog->isActiveWindow() && ++waited_ < 150) return;
+            waited_ = 0;
+            if (auto* box = qobject_cast<QMessageBox*>(dialog)) texts << box->text();
+            titles << XProperty(dialog, "_NET_WM_NAME");
+            active << dialog->isActiveWindow();
+            QTest::keyClick(dialog, key);
+        });
+        timer_.start();
+    }
+    QStringList texts, titles;
+    QList<bool> active;
+
+private:
+    QTimer timer_;
+    int waited_ = 0;
+};
 
 }  // namespace
 
@@ -54,6 +90,67 @@ private slots:
         QTRY_VERIFY(fw::Window::Find(typeid(wHelp)));
         auto* help = static_cast<wHelp*>(fw::Window::Find(typeid(wHelp)));
         QCOMPARE(XProperty(help, "_NET_WM_NAME"), QString("_NET_WM_NAME(UTF8_STRING) = \"Help\""));
+    }
+
+    // Ctrl+H in the active chooser, the help window open behind it: help comes forward
+    // and takes the keyboard.
+    void commandHActivatesTheOpenHelpWindow() {
+        auto* chooser = static_cast<wChooseLevel*>(fw::Window::Find(typeid(wChooseLevel)));
+        QVERIFY(chooser && Help());
+        // Help's opening activates it once it is mapped; that is over first.
+        QVERIFY(QTest::qWaitForWindowExposed(Help()->Widget(), 3000));
+        QVERIFY(QTest::qWaitForWindowActive(Help()->Widget(), 3000));
+        chooser->Widget()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(chooser->Widget(), 3000));
+        QVERIFY(!Help()->Widget()->isActiveWindow());
+        QTest::keyClick(chooser->Widget(), Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(Help()->Widget(), 3000));
+        QCOMPARE(fw::Window::Front(), static_cast<fw::Window*>(Help()));
+    }
+
+    // Once a dialog closes the window system gives the keyboard to nobody: the window
+    // that showed it takes it back, and Ctrl+H works with no click.
+    void commandHWorksAfterADialogCloses_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("rhythm dictation's message box, dismissed with Return") << "message box";
+        QTest::newRow("the results' print dialog, cancelled with Escape") << "print dialog";
+    }
+    void commandHWorksAfterADialogCloses() {
+        QFETCH(QString, dialog);
+        Help()->Close();
+        fw::Window* w = nullptr;
+        if (dialog == "message box") {
+            iTotalQuestions = 10;
+            iScore = 0;
+            auto* drill = wRhythm2::Instance();
+            QVERIFY(QTest::qWaitForWindowActive(drill->Widget(), 3000));
+            QTRY_VERIFY(drill->bAllowInput);
+            DismissDialogs dismiss(Qt::Key_Return);
+            QTest::mouseClick(drill->Canvas5->Widget(), Qt::LeftButton);   // a note before the time signature
+            QCOMPARE(dismiss.texts, QStringList{"Time signature must be first element."});
+            QCOMPARE(dismiss.active, QList<bool>{true});
+            // Given no title, the window system shows the program's name.
+            QCOMPARE(dismiss.titles, QStringList{"_NET_WM_NAME(UTF8_STRING) = \" \""});
+            w = drill;
+        } else {
+            iPracticeMode = 3;
+            iScore = 7;
+            iTotalQuestions = 10;
+            auto* results = wResults::Instance();
+            QVERIFY(QTest::qWaitForWindowActive(results->Widget(), 3000));
+            QTest::mouseClick(results->PushButton4->Widget(), Qt::LeftButton);   // "Print"
+            fw::testing::UsePrintDialog();
+            DismissDialogs dismiss(Qt::Key_Escape);
+            QTest::mouseClick(results->PushButton3->Widget(), Qt::LeftButton);   // "OK": the print dialog
+            QCOMPARE(dismiss.active, QList<bool>{true});
+            QVERIFY(!results->PushButton3->Enabled());   // cancelled: folded again
+            w = results;
+        }
+        QCOMPARE(fw::Window::Front(), w);
+        (void)QTest::qWaitForWindowActive(w->Widget(), 3000);   // a window left inactive fails below
+        QTest::keyClick(w->Widget(), Qt::Key_H, Qt::ControlModifier);
+        QTRY_VERIFY2(Help(), "Ctrl+H opened no help window");
+        w->Close();
     }
 
     // Last: quitting is for good.
