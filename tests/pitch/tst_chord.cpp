@@ -378,6 +378,7 @@ private slots:
         QTest::newRow("while the chord plays") << "chord";
         QTest::newRow("during the correct-answer sound") << "correct answer";
         QTest::newRow("while the correction is shown") << "correction";
+        QTest::newRow("while the next chord is drawn again") << "draw";
     }
     void endThisRound() {
         QFETCH(QString, moment);
@@ -393,6 +394,22 @@ private slots:
             Type(w, w->sCorrectAnswerIs);
             drill::Later later(60, [&] { ended = w->RunningHandlers() && drill::EndThisRound(); });
             QTest::keyClick(w->Widget(), Qt::Key_Return);
+        } else if (moment == "draw") {
+            // With every chord asked the draw goes on until the window closes; one is
+            // let free then, which a draw that went on would find and present.
+            w->bProblemAsked.fill(true);
+            Type(w, w->sCorrectAnswerIs);
+            drill::ActWhen endMidway;
+            endMidway.when = [] { return iScore == 4; };   // counted: the next chord is being drawn
+            endMidway.act = [&] {
+                ended = w->RunningHandlers() && drill::EndThisRound();
+                w->bProblemAsked[1] = false;
+            };
+            fw::testing::SetPacing(&endMidway);
+            QTest::keyClick(w->Widget(), Qt::Key_Return);
+            fw::testing::SetPacing(&pacing);
+            QVERIFY(endMidway.acted);
+            QVERIFY(!w->bProblemAsked[1]);
         } else {
             Type(w, Enharmonic(w->sCorrectAnswerIs));
             drill::Click(w->PushButton1);
@@ -404,9 +421,10 @@ private slots:
         QVERIFY(drill::IsOpen<wChooseLevel>());
         QVERIFY(!drill::IsOpen<wResults>());
         QCOMPARE(iScore, 0);
-        QCOMPARE(iQuestionsRemaining, 10);
+        // A correct answer counts the chord before it draws the next.
+        QCOMPARE(iQuestionsRemaining, moment == "draw" ? 9 : 10);
         QCOMPARE(drill::PlaysSince(from, "sContinue"), 0);
-        QCOMPARE(drill::PlaysSince(from, "sCorrectOctaves"), moment == "correct answer" ? 1 : 0);
+        QCOMPARE(drill::PlaysSince(from, "sCorrectOctaves"), moment == "correct answer" || moment == "draw" ? 1 : 0);
         QCOMPARE(fw::testing::PlayLog().size() - from, size_t(moment == "chord" ? 0 : 1));   // no next chord
     }
 

@@ -319,6 +319,7 @@ private slots:
         QTest::newRow("during the correct-answer sound") << "correct answer";
         QTest::newRow("while the correction is shown") << "correction";
         QTest::newRow("during the pause before a problem") << "pause";
+        QTest::newRow("while the next problem is drawn again") << "draw";
     }
     void endThisRound() {
         QFETCH(QString, moment);
@@ -348,6 +349,22 @@ private slots:
                 drill::Click(ButtonFor(w, w->sCorrectAnswerIs));
                 drill::Later later(60, [&] { ended = w->RunningHandlers() && drill::EndThisRound(); });
                 QTest::keyClick(w->Widget(), Qt::Key_Return);
+            } else if (moment == "draw") {
+                // With every problem asked the draw goes on until the window closes; one is
+                // let free then, which a draw that went on would find and present.
+                w->bProblemAsked.fill(true);
+                drill::Click(ButtonFor(w, w->sCorrectAnswerIs));
+                drill::ActWhen endMidway;
+                endMidway.when = [] { return iScore == 4; };   // counted: the next problem is being drawn
+                endMidway.act = [&] {
+                    ended = w->RunningHandlers() && drill::EndThisRound();
+                    w->bProblemAsked[1] = false;
+                };
+                fw::testing::SetPacing(&endMidway);
+                QTest::keyClick(w->Widget(), Qt::Key_Return);
+                fw::testing::SetPacing(&pacing);
+                QVERIFY(endMidway.acted);
+                QVERIFY(!w->bProblemAsked[1]);
             } else {
                 drill::Click(WrongButtonFor(w, w->sCorrectAnswerIs));
                 drill::Click(w->PushButton1);
@@ -361,7 +378,8 @@ private slots:
         QVERIFY(!drill::IsOpen<wResults>());
         QVERIFY(!drill::IsOpen<wInterval>());
         QCOMPARE(iScore, 0);
-        QCOMPARE(iQuestionsRemaining, 10);
+        // A correct answer counts the problem before it draws the next.
+        QCOMPARE(iQuestionsRemaining, moment == "draw" ? 9 : 10);
         QCOMPARE(drill::PlaysSince(from, "mid"), moment == "pause" ? 0 : 1);   // no further problem
     }
 

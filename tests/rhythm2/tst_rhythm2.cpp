@@ -308,6 +308,7 @@ private slots:
         QTest::newRow("while the problem sound plays") << "problem sound";
         QTest::newRow("during the correct-answer sound") << "correct answer";
         QTest::newRow("while the correction is shown") << "correction";
+        QTest::newRow("while the next problem is drawn again") << "draw";
     }
     void endThisRound() {
         QFETCH(QString, moment);
@@ -323,6 +324,22 @@ private slots:
             Answer(w, true);
             drill::Later later(60, [&] { ended = w->RunningHandlers() && drill::EndThisRound(); });
             drill::Click(w->PushButton1);
+        } else if (moment == "draw") {
+            // With every problem asked the draw goes on until the window closes; one is
+            // let free then, which a draw that went on would find and present.
+            w->bProblemAsked.fill(true);
+            Answer(w, true);
+            drill::ActWhen endMidway;
+            endMidway.when = [] { return iScore == 4; };   // counted: the next problem is being drawn
+            endMidway.act = [&] {
+                ended = w->RunningHandlers() && drill::EndThisRound();
+                w->bProblemAsked[1] = false;
+            };
+            fw::testing::SetPacing(&endMidway);
+            drill::Click(w->PushButton1);
+            fw::testing::SetPacing(&pacing);
+            QVERIFY(endMidway.acted);
+            QVERIFY(!w->bProblemAsked[1]);
         } else {
             Answer(w, false);
             drill::Click(w->PushButton1);
@@ -334,7 +351,8 @@ private slots:
         QVERIFY(drill::IsOpen<wChooseLevel>());
         QVERIFY(!drill::IsOpen<wResults>());
         QCOMPARE(iScore, 0);
-        QCOMPARE(iQuestionsRemaining, 10);
+        // A correct answer counts the problem before it draws the next.
+        QCOMPARE(iQuestionsRemaining, moment == "draw" ? 9 : 10);
         for (const auto& [name, volume] : PlaysSince(from)) QVERIFY(name.rfind("m", 0) != 0);   // no further problem
     }
 

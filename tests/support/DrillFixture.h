@@ -63,6 +63,20 @@ private:
     QTimer timer_;
 };
 
+// Pacing that calls `act` once, at the first yield at which `when` holds: the moment
+// is certain however loaded the machine is.
+struct ActWhen : fw::testing::CountingPacing {
+    std::function<bool()> when;
+    std::function<void()> act;
+    bool acted = false;
+    void AfterYield() override {
+        CountingPacing::AfterYield();
+        if (acted || !when()) return;
+        acted = true;
+        act();
+    }
+};
+
 inline void CloseEveryWindow() {
     for (fw::Window* w : fw::Window::OpenWindows()) w->Close();
 }
