@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTest>
@@ -169,8 +170,10 @@ void MediaFiles::fileDecodesAsItsKind()
         const QString decoded = utf8(bytes);
         QVERIFY2(!utf8.hasError(), "not UTF-8");
         // Wrapped lines start at the margin, so an indented first line would look ragged.
-        for (const QString& line : decoded.split('\n'))
-            QVERIFY2(!line.startsWith(' ') && !line.startsWith('\t'), qPrintable("indented: " + line.left(40)));
+        // The help window breaks lines at CR LF, CR and LF alike.
+        static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+        for (const QString& line : decoded.split(lineEnd))
+            QVERIFY2(line.isEmpty() || !line.front().isSpace(), qPrintable("indented: " + line.left(40)));
     }
 }
 
