@@ -350,21 +350,8 @@ private slots:
                 drill::Later later(60, [&] { ended = w->RunningHandlers() && drill::EndThisRound(); });
                 QTest::keyClick(w->Widget(), Qt::Key_Return);
             } else if (moment == "draw") {
-                // With every problem asked the draw goes on until the window closes; one is
-                // let free then, which a draw that went on would find and present.
-                w->bProblemAsked.fill(true);
                 drill::Click(ButtonFor(w, w->sCorrectAnswerIs));
-                drill::ActWhen endMidway;
-                endMidway.when = [] { return iScore == 4; };   // counted: the next problem is being drawn
-                endMidway.act = [&] {
-                    ended = w->RunningHandlers() && drill::EndThisRound();
-                    w->bProblemAsked[1] = false;
-                };
-                fw::testing::SetPacing(&endMidway);
-                QTest::keyClick(w->Widget(), Qt::Key_Return);
-                fw::testing::SetPacing(&pacing);
-                QVERIFY(endMidway.acted);
-                QVERIFY(!w->bProblemAsked[1]);
+                ended = drill::EndThisRoundWhileDrawingAgain(w, [&] { QTest::keyClick(w->Widget(), Qt::Key_Return); });
             } else {
                 drill::Click(WrongButtonFor(w, w->sCorrectAnswerIs));
                 drill::Click(w->PushButton1);

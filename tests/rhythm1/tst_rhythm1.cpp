@@ -70,16 +70,15 @@ void PresentWithCorrectCanvas(wRhythm1* w, int canvas) {
     }
 }
 
-// Calls `act` once, at the given yield of a wait or the given frame of a slide, or at
-// the first yield at which `when` holds: the moment is certain however loaded the machine is.
+// Calls `act` once, at the given yield of a wait or the given frame of a slide: the
+// moment is certain however loaded the machine is.
 struct ActAt : fw::testing::CountingPacing {
     long atYield = -1, atFrame = -1;
-    std::function<bool()> when;
     std::function<void()> act;
     bool acted = false;
     void AfterYield() override {
         ++yields;
-        if (acted || !(yields == atYield || (when && when()))) return;
+        if (acted || yields != atYield) return;
         acted = true;
         act();
     }
@@ -489,19 +488,7 @@ private slots:
             fw::testing::SetPacing(&pacing);
             QVERIFY(w->PushButton1->Visible() && !w->bAnswer);   // nothing put away
         } else if (moment == "draw") {
-            // With every problem asked the draw goes on until the window closes; one is
-            // let free then, which a draw that went on would find and present.
-            w->bProblemAsked.fill(true);
-            ActAt endMidway;
-            endMidway.when = [] { return iScore == 4; };   // counted: the next problem is being drawn
-            endMidway.act = [&] {
-                ended = w->RunningHandlers() && drill::EndThisRound();
-                w->bProblemAsked[1] = false;
-            };
-            fw::testing::SetPacing(&endMidway);
-            Click(CanvasFor(w, w->iCorrectAnswerIs));
-            fw::testing::SetPacing(&pacing);
-            QVERIFY(!w->bProblemAsked[1]);
+            ended = drill::EndThisRoundWhileDrawingAgain(w, [&] { Click(CanvasFor(w, w->iCorrectAnswerIs)); });
         } else {
             Click(CanvasFor(w, WrongAnswerFor(w->iCorrectAnswerIs)));
             ended = drill::EndThisRound();

@@ -325,21 +325,8 @@ private slots:
             drill::Later later(60, [&] { ended = w->RunningHandlers() && drill::EndThisRound(); });
             drill::Click(w->PushButton1);
         } else if (moment == "draw") {
-            // With every problem asked the draw goes on until the window closes; one is
-            // let free then, which a draw that went on would find and present.
-            w->bProblemAsked.fill(true);
             Answer(w, true);
-            drill::ActWhen endMidway;
-            endMidway.when = [] { return iScore == 4; };   // counted: the next problem is being drawn
-            endMidway.act = [&] {
-                ended = w->RunningHandlers() && drill::EndThisRound();
-                w->bProblemAsked[1] = false;
-            };
-            fw::testing::SetPacing(&endMidway);
-            drill::Click(w->PushButton1);
-            fw::testing::SetPacing(&pacing);
-            QVERIFY(endMidway.acted);
-            QVERIFY(!w->bProblemAsked[1]);
+            ended = drill::EndThisRoundWhileDrawingAgain(w, [&] { drill::Click(w->PushButton1); });
         } else {
             Answer(w, false);
             drill::Click(w->PushButton1);

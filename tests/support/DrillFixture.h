@@ -77,6 +77,28 @@ struct ActWhen : fw::testing::CountingPacing {
     }
 };
 
+// With every problem marked asked, a correct answer makes the drill draw again and
+// again until its window closes. `answer` gives one; "End This Round" is chosen at the
+// first yield after it is counted, and problem 1 is then set free, which a draw that
+// went on would find and present. True when the round ended there and the draw stopped.
+template <class W>
+bool EndThisRoundWhileDrawingAgain(W* w, const std::function<void()>& answer) {
+    w->bProblemAsked.fill(true);
+    const int counted = iScore + 1;
+    bool ended = false;
+    ActWhen endMidway;
+    endMidway.when = [counted] { return iScore == counted; };
+    endMidway.act = [&] {
+        ended = w->RunningHandlers() && EndThisRound();
+        w->bProblemAsked[1] = false;
+    };
+    fw::testing::Pacing* outer = fw::testing::CurrentPacing();
+    fw::testing::SetPacing(&endMidway);
+    answer();
+    fw::testing::SetPacing(outer);
+    return ended && !w->bProblemAsked[1];
+}
+
 inline void CloseEveryWindow() {
     for (fw::Window* w : fw::Window::OpenWindows()) w->Close();
 }
