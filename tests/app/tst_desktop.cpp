@@ -5,6 +5,7 @@
 #include "Menu.h"
 #include "ResourceFixture.h"
 #include "TestMain.h"
+#include "WindowDriving.h"
 #include "mGlobals.h"
 #include "wChooseLevel.h"
 #include "wHelp.h"
@@ -28,9 +29,6 @@ QString XProperty(QWidget* w, const char* name) {
     if (!xprop.waitForFinished(10000)) return "xprop did not answer";
     return QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
 }
-QString XProperty(fw::Window* w, const char* name) { return XProperty(w->Widget(), name); }
-
-wHelp* Help() { return static_cast<wHelp*>(fw::Window::Find(typeid(wHelp))); }
 
 // Dismisses each dialog of the program with a key, as the student does, once it has
 // the keyboard (or after 3 s); keeps its text, what its title bar says and whether it
@@ -74,38 +72,39 @@ private slots:
     }
 
     void theChoosersTitleBarShowsNoTextAndTheProgramKeepsItsClass() {
-        auto* chooser = static_cast<wChooseLevel*>(fw::Window::Find(typeid(wChooseLevel)));
+        auto* chooser = Open<wChooseLevel>();
         QVERIFY(chooser);
         QCOMPARE(chooser->Title(), fw::String());
-        QCOMPARE(XProperty(chooser, "_NET_WM_NAME"), QString("_NET_WM_NAME(UTF8_STRING) = \" \""));
+        QCOMPARE(XProperty(chooser->Widget(), "_NET_WM_NAME"), QString("_NET_WM_NAME(UTF8_STRING) = \" \""));
         const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-        const QString wmClass = XProperty(chooser, "WM_CLASS");
+        const QString wmClass = XProperty(chooser->Widget(), "WM_CLASS");
         QVERIFY2(wmClass.contains("\"" + program + "\""), qPrintable(wmClass));
     }
 
     void commandHOpensHelpRightAfterStartUpWithNoClick() {
-        auto* chooser = static_cast<wChooseLevel*>(fw::Window::Find(typeid(wChooseLevel)));
+        auto* chooser = Open<wChooseLevel>();
         (void)QTest::qWaitForWindowActive(chooser->Widget(), 3000);   // a window left inactive fails below
         QTest::keyClick(chooser->Widget(), Qt::Key_H, Qt::ControlModifier);
-        QTRY_VERIFY(fw::Window::Find(typeid(wHelp)));
-        auto* help = static_cast<wHelp*>(fw::Window::Find(typeid(wHelp)));
-        QCOMPARE(XProperty(help, "_NET_WM_NAME"), QString("_NET_WM_NAME(UTF8_STRING) = \"Help\""));
+        QTRY_VERIFY(Open<wHelp>());
+        auto* help = Open<wHelp>();
+        QCOMPARE(XProperty(help->Widget(), "_NET_WM_NAME"), QString("_NET_WM_NAME(UTF8_STRING) = \"Help\""));
     }
 
     // Ctrl+H in the active chooser, the help window open behind it: help comes forward
     // and takes the keyboard.
     void commandHActivatesTheOpenHelpWindow() {
-        auto* chooser = static_cast<wChooseLevel*>(fw::Window::Find(typeid(wChooseLevel)));
-        QVERIFY(chooser && Help());
+        auto* chooser = Open<wChooseLevel>();
+        auto* help = Open<wHelp>();
+        QVERIFY(chooser && help);
         // Help's opening activates it once it is mapped; that is over first.
-        QVERIFY(QTest::qWaitForWindowExposed(Help()->Widget(), 3000));
-        QVERIFY(QTest::qWaitForWindowActive(Help()->Widget(), 3000));
+        QVERIFY(QTest::qWaitForWindowExposed(help->Widget(), 3000));
+        QVERIFY(QTest::qWaitForWindowActive(help->Widget(), 3000));
         chooser->Widget()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(chooser->Widget(), 3000));
-        QVERIFY(!Help()->Widget()->isActiveWindow());
+        QVERIFY(!help->Widget()->isActiveWindow());
         QTest::keyClick(chooser->Widget(), Qt::Key_H, Qt::ControlModifier);
-        QVERIFY(QTest::qWaitForWindowActive(Help()->Widget(), 3000));
-        QCOMPARE(fw::Window::Front(), static_cast<fw::Window*>(Help()));
+        QVERIFY(QTest::qWaitForWindowActive(help->Widget(), 3000));
+        QCOMPARE(fw::Window::Front(), static_cast<fw::Window*>(help));
     }
 
     // Once a dialog closes the window system gives the keyboard to nobody: the window
@@ -117,7 +116,7 @@ private slots:
     }
     void commandHWorksAfterADialogCloses() {
         QFETCH(QString, dialog);
-        Help()->Close();
+        Open<wHelp>()->Close();
         fw::Window* w = nullptr;
         if (dialog == "message box") {
             iTotalQuestions = 10;
@@ -126,7 +125,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(drill->Widget(), 3000));
             QTRY_VERIFY(drill->bAllowInput);
             DismissDialogs dismiss(Qt::Key_Return);
-            QTest::mouseClick(drill->Canvas5->Widget(), Qt::LeftButton);   // a note before the time signature
+            Click(drill->Canvas5);   // a note before the time signature
             QCOMPARE(dismiss.texts, QStringList{"Time signature must be first element."});
             QCOMPARE(dismiss.active, QList<bool>{true});
             // Given no title, the window system shows the program's name.
@@ -138,10 +137,10 @@ private slots:
             iTotalQuestions = 10;
             auto* results = wResults::Instance();
             QVERIFY(QTest::qWaitForWindowActive(results->Widget(), 3000));
-            QTest::mouseClick(results->PushButton4->Widget(), Qt::LeftButton);   // "Print"
+            Click(results->PushButton4);   // "Print"
             fw::testing::UsePrintDialog();
             DismissDialogs dismiss(Qt::Key_Escape);
-            QTest::mouseClick(results->PushButton3->Widget(), Qt::LeftButton);   // "OK": the print dialog
+            Click(results->PushButton3);   // "OK": the print dialog
             QCOMPARE(dismiss.active, QList<bool>{true});
             QVERIFY(!results->PushButton3->Enabled());   // cancelled: folded again
             w = results;
@@ -149,13 +148,13 @@ private slots:
         QCOMPARE(fw::Window::Front(), w);
         (void)QTest::qWaitForWindowActive(w->Widget(), 3000);   // a window left inactive fails below
         QTest::keyClick(w->Widget(), Qt::Key_H, Qt::ControlModifier);
-        QTRY_VERIFY2(Help(), "Ctrl+H opened no help window");
+        QTRY_VERIFY2(Open<wHelp>(), "Ctrl+H opened no help window");
         w->Close();
     }
 
     // Last: quitting is for good.
     void commandQQuitsFromTheHelpWindow() {
-        auto* help = static_cast<wHelp*>(fw::Window::Find(typeid(wHelp)));
+        auto* help = Open<wHelp>();
         QVERIFY(help);
         (void)QTest::qWaitForWindowActive(help->Widget(), 3000);
         QTest::keyClick(help->Widget(), Qt::Key_Q, Qt::ControlModifier);

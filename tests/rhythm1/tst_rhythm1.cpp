@@ -7,6 +7,7 @@
 #include "Rhythm1Problems.h"
 #include "RhythmProblemTable.h"
 #include "TestMain.h"
+#include "WindowDriving.h"
 #include "mGlobals.h"
 #include "wChooseLevel.h"
 #include "wResults.h"
@@ -50,9 +51,6 @@ std::string MetreOf(const std::string& picture) {
     return {};
 }
 
-fw::Canvas* CanvasFor(wRhythm1* w, int answer) {
-    return std::array<fw::Canvas*, 4>{w->Canvas1, w->Canvas4, w->Canvas5, w->Canvas6}.at(answer - 1);
-}
 int WrongAnswerFor(int correct) { return correct == 1 ? 2 : 1; }
 
 void Click(fw::Canvas* c) { QTest::mouseClick(c->Widget(), Qt::LeftButton, {}, QPoint(30, 30)); }
@@ -101,11 +99,11 @@ class TestRhythm1 : public QObject {
         QCOMPARE(w->StaticText1->Text(), fw::String("Select the notation that matches the audio."));
         QCOMPARE(w->StaticText1->TextColor(), fw::RGB(0, 0, 0));
         for (int k = 1; k <= 4; ++k) {
-            QVERIFY(CanvasFor(w, k)->Visible());
-            QCOMPARE(PlaceOf(CanvasFor(w, k)), kLayout[k - 1]);
+            QVERIFY(AnswerCanvas(w, k)->Visible());
+            QCOMPARE(PlaceOf(AnswerCanvas(w, k)), kLayout[k - 1]);
         }
         const std::array<fw::Picture, 4> shown{w->pAns1, w->pAns2, w->pAns3, w->pAns4};
-        for (int k = 1; k <= 4; ++k) QVERIFY(CanvasFor(w, k)->Backdrop() == shown[k - 1]);
+        for (int k = 1; k <= 4; ++k) QVERIFY(AnswerCanvas(w, k)->Backdrop() == shown[k - 1]);
         QVERIFY(!w->StaticText4->Visible());
         QVERIFY(!w->PushButton1->Visible() && !w->PushButton1->Enabled());
     }
@@ -248,7 +246,7 @@ private slots:
         wRhythm1* w = NewRound(10);
         const long frames = pacing.frames;
         const size_t from = fw::testing::PlayLog().size();
-        Click(CanvasFor(w, w->iCorrectAnswerIs));
+        Click(AnswerCanvas(w, w->iCorrectAnswerIs));
         const auto& log = fw::testing::PlayLog();
         QCOMPARE(log.size(), from + 2);
         QCOMPARE(log[from].name, fw::String("sCorrectOctaves.wav"));
@@ -294,19 +292,19 @@ private slots:
         firstStep.atFrame = 1;
         firstStep.act = [&] {
             for (int k = 1; k <= 4; ++k)
-                if (CanvasFor(w, k)->Visible()) shownAtFirstStep.push_back(k);
+                if (AnswerCanvas(w, k)->Visible()) shownAtFirstStep.push_back(k);
         };
         fw::testing::SetPacing(&firstStep);
-        Click(CanvasFor(w, WrongAnswerFor(correct)));
+        Click(AnswerCanvas(w, WrongAnswerFor(correct)));
         fw::testing::SetPacing(&pacing);
 
         QCOMPARE(firstStep.frames, steps);
         QCOMPARE(shownAtFirstStep, std::vector<int>{correct});
-        fw::Canvas* slid = CanvasFor(w, correct);
+        fw::Canvas* slid = AnswerCanvas(w, correct);
         QCOMPARE(PlaceOf(slid), end);
         QVERIFY(slid->Visible());
         for (int k = 1; k <= 4; ++k)
-            if (k != correct) QVERIFY(!CanvasFor(w, k)->Visible());
+            if (k != correct) QVERIFY(!AnswerCanvas(w, k)->Visible());
         QCOMPARE(w->Canvas5->Left(), canvas5Left);
         QCOMPARE(w->Canvas6->Left(), canvas6Left);
         QVERIFY(!w->bAnswer);
@@ -410,7 +408,7 @@ private slots:
         drill::Click(w->BevelButton1);   // while it plays
         QTRY_VERIFY(!problem.IsPlaying());
         drill::Click(w->BevelButton1);   // after it ended
-        Click(CanvasFor(w, WrongAnswerFor(w->iCorrectAnswerIs)));
+        Click(AnswerCanvas(w, WrongAnswerFor(w->iCorrectAnswerIs)));
         drill::Click(w->BevelButton1);   // while the correct answer is shown
         std::vector<std::pair<fw::String, int>> plays;
         const auto& log = fw::testing::PlayLog();
@@ -466,7 +464,7 @@ private slots:
             endMidway.atYield = 5;
             endMidway.act = [&] { ended = sCorrectOctaves().IsPlaying() && drill::EndThisRound(); };
             fw::testing::SetPacing(&endMidway);
-            Click(CanvasFor(w, w->iCorrectAnswerIs));
+            Click(AnswerCanvas(w, w->iCorrectAnswerIs));
             fw::testing::SetPacing(&pacing);
             QCOMPARE(iQuestionsRemaining, 10);   // the wait ended there: nothing counted
         } else if (moment == "slide") {
@@ -474,12 +472,12 @@ private slots:
             endMidway.atFrame = 20;
             endMidway.act = [&] { ended = drill::EndThisRound(); };
             fw::testing::SetPacing(&endMidway);
-            Click(CanvasFor(w, WrongAnswerFor(w->iCorrectAnswerIs)));
+            Click(AnswerCanvas(w, WrongAnswerFor(w->iCorrectAnswerIs)));
             fw::testing::SetPacing(&pacing);
             QCOMPARE(endMidway.frames, 20L);   // the slide stopped there
             QVERIFY(!w->PushButton1->Visible());
         } else if (moment == "continue") {
-            Click(CanvasFor(w, WrongAnswerFor(w->iCorrectAnswerIs)));
+            Click(AnswerCanvas(w, WrongAnswerFor(w->iCorrectAnswerIs)));
             ActAt endMidway;
             endMidway.atYield = 5;
             endMidway.act = [&] { ended = sContinue().IsPlaying() && drill::EndThisRound(); };
@@ -488,9 +486,9 @@ private slots:
             fw::testing::SetPacing(&pacing);
             QVERIFY(w->PushButton1->Visible() && !w->bAnswer);   // nothing put away
         } else if (moment == "draw") {
-            ended = drill::EndThisRoundWhileDrawingAgain(w, [&] { Click(CanvasFor(w, w->iCorrectAnswerIs)); });
+            ended = drill::EndThisRoundWhileDrawingAgain(w, [&] { Click(AnswerCanvas(w, w->iCorrectAnswerIs)); });
         } else {
-            Click(CanvasFor(w, WrongAnswerFor(w->iCorrectAnswerIs)));
+            Click(AnswerCanvas(w, WrongAnswerFor(w->iCorrectAnswerIs)));
             ended = drill::EndThisRound();
         }
         QVERIFY(ended);

@@ -4,6 +4,7 @@
 #include "App.h"
 #include "DrillFixture.h"
 #include "TestMain.h"
+#include "WindowDriving.h"
 #include "mGlobals.h"
 #include "wChooseLevel.h"
 #include "wResults.h"
@@ -14,9 +15,6 @@ class TestRhythm1Silent : public QObject {
     drill::Resources emptyFolder;
     fw::testing::CountingPacing pacing;
 
-    static fw::Canvas* CanvasFor(wRhythm1* w, int answer) {
-        return std::array<fw::Canvas*, 4>{w->Canvas1, w->Canvas4, w->Canvas5, w->Canvas6}.at(answer - 1);
-    }
     static void Click(fw::Canvas* c) { QTest::mouseClick(c->Widget(), Qt::LeftButton, {}, QPoint(30, 30)); }
 
 private slots:
@@ -41,17 +39,17 @@ private slots:
         for (int i = 0; i < 10; ++i) {
             QVERIFY(!sndTheSound);
             QVERIFY(!w->pAns1 && !w->pAns2 && !w->pAns3 && !w->pAns4);
-            for (int k = 1; k <= 4; ++k) QVERIFY(!CanvasFor(w, k)->Backdrop() && CanvasFor(w, k)->Visible());
+            for (int k = 1; k <= 4; ++k) QVERIFY(!AnswerCanvas(w, k)->Backdrop() && AnswerCanvas(w, k)->Visible());
             drill::Click(w->BevelButton1);   // nothing to replay
             const int correct = w->iCorrectAnswerIs;
             QVERIFY(correct >= 1 && correct <= 4);
             if (i == 3 || i == 9) {
-                Click(CanvasFor(w, correct == 4 ? 3 : 4));   // a picture-less canvas is judged by its number
+                Click(AnswerCanvas(w, correct == 4 ? 3 : 4));   // a picture-less canvas is judged by its number
                 QVERIFY(w->StaticText4->Visible());
                 QVERIFY(w->PushButton1->Visible());
                 drill::Click(w->PushButton1);
             } else {
-                Click(CanvasFor(w, correct));
+                Click(AnswerCanvas(w, correct));
             }
         }
         QVERIFY(w->IsClosed());

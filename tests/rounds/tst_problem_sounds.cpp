@@ -62,8 +62,7 @@ const std::map<QString, Drill>& Drills() {
          {.newRound = [](int total) -> DrillWindow* { return drill::NewRound<wRhythm1>(total); },
           .answerRight = [] {
               wRhythm1* w = Open<wRhythm1>();
-              Click(std::array<fw::Canvas*, 4>{w->Canvas1, w->Canvas4, w->Canvas5, w->Canvas6}.at(
-                  w->iCorrectAnswerIs - 1));
+              Click(AnswerCanvas(w, w->iCorrectAnswerIs));
           }}},
         {"rhythm dictation",
          {.newRound = [](int total) -> DrillWindow* { return drill::NewRound<wRhythm2>(total); },

@@ -15,9 +15,6 @@
 namespace {
 void Click(fw::Canvas* c) { QTest::mouseClick(c->Widget(), Qt::LeftButton, {}, QPoint(30, 30)); }
 
-fw::Canvas* CanvasFor(wRhythm1* w, int answer) {
-    return std::array<fw::Canvas*, 4>{w->Canvas1, w->Canvas4, w->Canvas5, w->Canvas6}.at(answer - 1);
-}
 
 }  // namespace
 
@@ -50,20 +47,20 @@ private slots:
             QVERIFY(sndTheSound);
             QCOMPARE(sndTheSound.Volume(), 100);
             for (int k = 1; k <= 4; ++k) {
-                QVERIFY(CanvasFor(w, k)->Backdrop());
-                QCOMPARE(CanvasFor(w, k)->Backdrop().Width(), 240);
+                QVERIFY(AnswerCanvas(w, k)->Backdrop());
+                QCOMPARE(AnswerCanvas(w, k)->Backdrop().Width(), 240);
             }
             const int correct = w->iCorrectAnswerIs;
             const bool right = i != 1 && i != 4 && i != 9;
             if (i == 2) Click(w->BevelButton1);   // LISTEN replays the problem
             if (right) {
-                Click(CanvasFor(w, correct));
+                Click(AnswerCanvas(w, correct));
                 continue;
             }
-            Click(CanvasFor(w, correct % 4 + 1));
+            Click(AnswerCanvas(w, correct % 4 + 1));
             QCOMPARE(w->StaticText1->Text(), std::string("The correct answer was "));
-            QVERIFY(CanvasFor(w, correct)->Visible());
-            QCOMPARE(CanvasFor(w, correct)->Left(), correct % 2 == 1 ? 167 : 170);
+            QVERIFY(AnswerCanvas(w, correct)->Visible());
+            QCOMPARE(AnswerCanvas(w, correct)->Left(), correct % 2 == 1 ? 167 : 170);
             QVERIFY(w->PushButton1->Visible());
             Click(w->PushButton1);   // "Continue"
         }

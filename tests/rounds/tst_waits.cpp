@@ -59,9 +59,6 @@ W* NewRound() {
     drill::CloseEveryWindow();
     return drill::NewRound<W>(10);
 }
-fw::Canvas* AnswerCanvas(wRhythm1* w, int k) {
-    return std::array<fw::Canvas*, 4>{w->Canvas1, w->Canvas4, w->Canvas5, w->Canvas6}.at(k - 1);
-}
 
 struct Guard {
     const char* what;

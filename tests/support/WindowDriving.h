@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <array>
+
 // The open window of a class, without building one as its accessor would.
 template <class W>
 W* Open() {
@@ -34,4 +36,10 @@ inline fw::RadioButton* AnswerButton(fw::Window* w, const std::string& interval,
         if (auto* r = dynamic_cast<fw::RadioButton*>(c.get()))
             if ((QString::fromStdString(r->Caption()).toLower().toStdString() == interval) == matching) return r;
     return nullptr;
+}
+
+// An answer of the rhythm recognition drill: the canvas that shows answer 1 to 4.
+template <class W>
+fw::Canvas* AnswerCanvas(W* w, int answer) {
+    return std::array<fw::Canvas*, 4>{w->Canvas1, w->Canvas4, w->Canvas5, w->Canvas6}.at(answer - 1);
 }
