@@ -12,9 +12,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 namespace fw {
@@ -29,6 +32,26 @@ struct Registry {
 Registry& Reg() {
     static Registry r;
     return r;
+}
+
+// Records give windows light, often white, backgrounds; a dark desktop scheme would
+// draw their labels white on white. Their content keeps the light palette a default
+// desktop gives, whatever the scheme; menus and dialogs follow the desktop.
+const QPalette& LightPalette() {
+    static const QPalette light = [] {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QPalette p = fusion ? fusion->standardPalette() : QApplication::style()->standardPalette();
+        // Every role counts as set, so none falls back to the desktop's scheme.
+        for (int g = 0; g < QPalette::NColorGroups; ++g)
+            for (int r = 0; r < QPalette::NColorRoles; ++r)
+                if (r != QPalette::NoRole) {
+                    const auto group = QPalette::ColorGroup(g);
+                    const auto role = QPalette::ColorRole(r);
+                    p.setBrush(group, role, p.brush(group, role));
+                }
+        return p;
+    }();
+    return light;
 }
 void ToFront(Window* w) {
     auto& o = Reg().order;
@@ -125,7 +148,7 @@ void Window::ApplyRecord(const WindowRecord& rec) {
     if (rec.MinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
     if (rec.CloseButton) flags |= Qt::WindowCloseButtonHint;
     widget_->setWindowFlags(flags);
-    QPalette pal = content_->palette();
+    QPalette pal = LightPalette();
     pal.setColor(QPalette::Window, Q(rec.BackColor));
     content_->setPalette(pal);
     FitSize();
