@@ -43,12 +43,12 @@ const QPalette& LightPalette() {
         QPalette p = fusion ? fusion->standardPalette() : QApplication::style()->standardPalette();
         // Every role counts as set, so none falls back to the desktop's scheme.
         for (int g = 0; g < QPalette::NColorGroups; ++g)
-            for (int r = 0; r < QPalette::NColorRoles; ++r)
-                if (r != QPalette::NoRole) {
-                    const auto group = QPalette::ColorGroup(g);
-                    const auto role = QPalette::ColorRole(r);
-                    p.setBrush(group, role, p.brush(group, role));
-                }
+            for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                if (r == QPalette::NoRole) continue;
+                const auto group = QPalette::ColorGroup(g);
+                const auto role = QPalette::ColorRole(r);
+                p.setBrush(group, role, p.brush(group, role));
+            }
         return p;
     }();
     return light;

@@ -2,7 +2,7 @@
 // so every label stands out from what is behind it. The scheme is the application's
 // palette, given before the first window is built, as a desktop's platform theme does.
 #include "App.h"
-#include "DrillFixture.h"
+#include "ResourceFixture.h"
 #include "TestMain.h"
 #include "mGlobals.h"
 #include "wChooseLevel.h"
@@ -62,13 +62,12 @@ QRect LabelBox(fw::Control* c) {
 
 class TestDarkScheme : public QObject {
     Q_OBJECT
-    drill::Resources res;
+    fixtures::ResourceFolder res;
     fw::testing::CountingPacing pacing;
 
 private slots:
     void initTestCase() {
         res.InterfaceMedia();
-        drill::InterfaceMedia(res);
         res.Text("ReadMeFirst0.txt", "Welcome.\rThe help window opens on this document.");
         QApplication::setPalette(DarkScheme());
         fw::testing::SetGestalt(std::nullopt);
