@@ -20,6 +20,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev
   "$jack" libfluidsynth-dev libfreetype-dev fluidr3mono-gm-soundfont lilypond-fonts
   fonts-dejavu-core poppler-utils time xvfb xauth x11-utils
+  adwaita-qt6
 )
 missing=()
 for entry in "${packages[@]}"; do

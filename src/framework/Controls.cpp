@@ -170,6 +170,11 @@ Control::Control(Window* window, const ControlRecord& rec, QWidget* widget)
     : window_(window), widget_(widget), name_(rec.Name), font_(rec.TextFont), size_(rec.TextSize),
       bold_(rec.Bold), underline_(rec.Underline) {
     if (!rec.Parent.empty()) parent_ = window->FindControl(rec.Parent);
+    // A style applies to its widget alone: the scroll bars and viewport inside get it too.
+    if (QStyle* style = ContentStyle()) {
+        widget_->setStyle(style);
+        for (QWidget* inner : widget_->findChildren<QWidget*>()) inner->setStyle(style);
+    }
     widget_->setGeometry(rec.Left, rec.Top, rec.Width, rec.Height);
     widget_->setEnabled(rec.Enabled);
     ApplyFont();

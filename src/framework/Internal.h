@@ -8,6 +8,7 @@
 #include <QString>
 
 class QMenu;
+class QStyle;
 
 namespace fw::internal {
 
@@ -19,6 +20,10 @@ inline QColor Q(Color c) { return QColor(c.r, c.g, c.b); }
 QFont MakeFont(const String& family, int pixels, bool bold = false);
 
 double SecondsSinceStart();
+
+// The style every control of a window's content draws with, the one a default desktop
+// gives, whatever style the desktop picks; null only if Qt has no Fusion.
+QStyle* ContentStyle();
 
 // Menu enabling follows the front window; called when that may have changed.
 void UpdateMenus();

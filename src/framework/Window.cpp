@@ -11,16 +11,31 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 
 #include <algorithm>
-#include <memory>
 #include <set>
 
 namespace fw {
+namespace internal {
+// A dark desktop style fills buttons and indicators with its own dark colours whatever
+// the palette says; the content's controls draw with the style a default desktop gives.
+// Made once; it goes with the application.
+QStyle* ContentStyle() {
+    static QPointer<QStyle> style;
+    static bool tried = false;
+    if (!tried && qApp) {
+        tried = true;
+        style = QStyleFactory::create(QStringLiteral("Fusion"));
+        if (style) style->setParent(qApp);
+    }
+    return style;
+}
+}  // namespace internal
 using namespace internal;
 
 namespace {
@@ -39,8 +54,8 @@ Registry& Reg() {
 // desktop gives, whatever the scheme; menus and dialogs follow the desktop.
 const QPalette& LightPalette() {
     static const QPalette light = [] {
-        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-        QPalette p = fusion ? fusion->standardPalette() : QApplication::style()->standardPalette();
+        const QStyle* style = ContentStyle();
+        QPalette p = style ? style->standardPalette() : QApplication::style()->standardPalette();
         // Every role counts as set, so none falls back to the desktop's scheme.
         for (int g = 0; g < QPalette::NColorGroups; ++g)
             for (int r = 0; r < QPalette::NColorRoles; ++r) {

@@ -1,11 +1,14 @@
-// A desktop with a dark colour scheme: the program's windows keep their light look,
-// so every label stands out from what is behind it. The scheme is the application's
-// palette, given before the first window is built, as a desktop's platform theme does.
+// A desktop with a dark colour scheme, and one with a dark style too: the program's
+// windows keep their light look, so every label stands out from what is behind it. The
+// scheme is the application's palette, given before the first window is built, as a
+// desktop's platform theme does; the style is the application's style, set before the
+// window under test is built, as QT_STYLE_OVERRIDE does.
 #include "App.h"
 #include "ResourceFixture.h"
 #include "TestMain.h"
 #include "mGlobals.h"
 #include "wChooseLevel.h"
+#include "wChord.h"
 #include "wHelp.h"
 #include "wInterval.h"
 
@@ -13,6 +16,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QStyleOption>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -48,6 +52,10 @@ QRect LabelBox(fw::Control* c) {
     QRect box;
     if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
         box = area->viewport()->geometry();
+    } else if (auto* bevel = qobject_cast<QToolButton*>(w)) {
+        // Inside the bevel's edge; LISTEN's caption stands right of its icon.
+        box = w->rect().adjusted(2, 2, -2, -2);
+        if (!bevel->icon().isNull()) box.setLeft(w->width() / 2);
     } else {
         QStyleOptionButton opt;
         opt.initFrom(w);
@@ -64,37 +72,49 @@ class TestDarkScheme : public QObject {
     Q_OBJECT
     fixtures::ResourceFolder res;
     fw::testing::CountingPacing pacing;
+    QString desktopStyle;
 
 private slots:
     void initTestCase() {
         res.InterfaceMedia();
         res.Text("ReadMeFirst0.txt", "Welcome.\rThe help window opens on this document.");
         QApplication::setPalette(DarkScheme());
+        desktopStyle = QApplication::style()->name();
         fw::testing::SetGestalt(std::nullopt);
         fw::testing::SetPacing(&pacing);
         _Startup();
     }
+    // Each case builds its window anew, under its own style.
+    void cleanup() {
+        for (fw::Window* w : fw::Window::OpenWindows()) w->Close();
+    }
 
-    // The chooser's drills and round lengths, the interval drill's answers, their push
-    // buttons and the help text: each drawn dark on light, as on a default desktop.
+    // The chooser's drills and round lengths, the interval drill's answers, the chord
+    // drill's keypad, their push buttons and LISTEN, and the help text: each drawn dark on
+    // light, as on a default desktop. A dark style ("Adwaita-Dark") fills buttons dark
+    // whatever the palette says; it must be there, or the case fails.
     void everyLabelStandsOutFromItsLightBackground_data() {
         QTest::addColumn<QString>("window");
-        QTest::newRow("chooser") << "chooser";
-        QTest::newRow("interval drill") << "interval";
-        QTest::newRow("help") << "help";
+        QTest::addColumn<QString>("style");
+        for (const QString style : {"", "Adwaita-Dark"})
+            for (const QString window : {"chooser", "interval drill", "chord drill", "help"})
+                QTest::newRow(qPrintable(window + (style.isEmpty() ? "" : ", " + style))) << window << style;
     }
     void everyLabelStandsOutFromItsLightBackground() {
         QFETCH(QString, window);
+        QFETCH(QString, style);
+        QVERIFY2(QApplication::setStyle(style.isEmpty() ? desktopStyle : style), qPrintable("no style " + style));
         iTotalQuestions = 10;
-        fw::Window* w = window == "chooser"    ? static_cast<fw::Window*>(wChooseLevel::Instance())
-                        : window == "interval" ? static_cast<fw::Window*>(wInterval::Instance())
-                                               : static_cast<fw::Window*>(wHelp::Instance());
+        fw::Window* w = window == "chooser"          ? static_cast<fw::Window*>(wChooseLevel::Instance())
+                        : window == "interval drill" ? static_cast<fw::Window*>(wInterval::Instance())
+                        : window == "chord drill"    ? static_cast<fw::Window*>(wChord::Instance())
+                                                     : static_cast<fw::Window*>(wHelp::Instance());
         const QImage shot = w->Content()->grab().toImage();
         int labels = 0;
         QStringList unreadable;
         for (const auto& c : w->Controls()) {
             if (!c->Visible() || !(dynamic_cast<fw::RadioButton*>(c.get()) || dynamic_cast<fw::PushButton*>(c.get()) ||
-                                   dynamic_cast<fw::TextArea*>(c.get())))
+                                   dynamic_cast<fw::BevelButton*>(c.get()) || dynamic_cast<fw::TextArea*>(c.get())))
                 continue;
             ++labels;
             const Look look = LookOf(shot, LabelBox(c.get()));
@@ -106,7 +126,6 @@ private slots:
         }
         QVERIFY(labels > 0);
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(", ")));
-        w->Close();
     }
 };
 
