@@ -11,7 +11,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -24,15 +23,13 @@ namespace fw {
 namespace internal {
 // A dark desktop style fills buttons and indicators with its own dark colours whatever
 // the palette says; the content's controls draw with the style a default desktop gives.
-// Made once; it goes with the application.
+// Made once; the application owns it.
 QStyle* ContentStyle() {
-    static QPointer<QStyle> style;
-    static bool tried = false;
-    if (!tried && qApp) {
-        tried = true;
-        style = QStyleFactory::create(QStringLiteral("Fusion"));
-        if (style) style->setParent(qApp);
-    }
+    static QStyle* const style = [] {
+        QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+        if (fusion) fusion->setParent(qApp);
+        return fusion;
+    }();
     return style;
 }
 }  // namespace internal

@@ -95,11 +95,11 @@ private slots:
         fw::testing::SeedRnd(2026);
         fw::testing::SetPacing(&pacing);
         _Startup();
-        drill::CloseEveryWindow();   // each test starts its own round
+        CloseEveryWindow();   // each test starts its own round
     }
 
     void cleanup() {
-        drill::CloseEveryWindow();
+        CloseEveryWindow();
         for (fw::Sound s : {sndTheSound, sContinue(), sCorrectOctaves(), sWrongLaser()}) s.Stop();
         fw::testing::SetPacing(&pacing);
     }

@@ -77,11 +77,11 @@ private slots:
         fw::testing::SeedRnd(2024);
         fw::testing::SetPacing(&pacing);
         _Startup();
-        drill::CloseEveryWindow();   // each test starts its own round
+        CloseEveryWindow();   // each test starts its own round
     }
 
     void cleanup() {
-        drill::CloseEveryWindow();
+        CloseEveryWindow();
         for (fw::Sound s : {sndTheSound, sContinue(), sCorrectOctaves(), sWrongLaser()}) s.Stop();
         fw::testing::SetPacing(&pacing);
     }

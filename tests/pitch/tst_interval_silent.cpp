@@ -22,10 +22,10 @@ private slots:
         fw::testing::SeedRnd(7);
         fw::testing::SetPacing(&pacing);
         _Startup();
-        drill::CloseEveryWindow();   // each test starts its own round
+        CloseEveryWindow();   // each test starts its own round
     }
 
-    void cleanup() { drill::CloseEveryWindow(); }
+    void cleanup() { CloseEveryWindow(); }
 
     void aRoundRunsSilentlyToItsResults() {
         iTotalQuestions = 10;

@@ -73,11 +73,11 @@ private slots:
         fw::testing::SetGestalt(std::nullopt);
         fw::testing::SetPacing(&pacing);
         _Startup();
-        drill::CloseEveryWindow();
+        CloseEveryWindow();
     }
 
     void cleanup() {
-        drill::CloseEveryWindow();
+        CloseEveryWindow();
         for (fw::Sound s : {sndTheSound, sContinue(), sWrongLaser()}) s.Stop();
         pacing.Reset();
     }

@@ -61,7 +61,7 @@ private slots:
     }
 
     void endThisRoundWithoutAProblemSound() {
-        drill::CloseEveryWindow();
+        CloseEveryWindow();
         iTotalQuestions = 15;
         wRhythm1* w = wRhythm1::Instance();
         w->Show();

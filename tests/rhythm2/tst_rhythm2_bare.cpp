@@ -26,10 +26,10 @@ private slots:
         fw::testing::SeedRnd(11);
         fw::testing::SetPacing(&pacing);
         _Startup();
-        drill::CloseEveryWindow();   // each test starts its own round
+        CloseEveryWindow();   // each test starts its own round
     }
 
-    void cleanup() { drill::CloseEveryWindow(); }
+    void cleanup() { CloseEveryWindow(); }
 
     void rowRules_data() { rowrules::AddRows(); }
     void rowRules() {

@@ -42,7 +42,7 @@ private slots:
         fw::testing::SetPacing(&pacing);
         _Startup();
     }
-    void cleanup() { drill::CloseEveryWindow(); }
+    void cleanup() { CloseEveryWindow(); }
 
     void iconAtTheLeftEdgeCaptionToItsRight_data() {
         QTest::addColumn<int>("drill");
@@ -53,7 +53,7 @@ private slots:
     }
     void iconAtTheLeftEdgeCaptionToItsRight() {
         QFETCH(int, drill);
-        drill::CloseEveryWindow();
+        CloseEveryWindow();
         fw::BevelButton* b = drill == 1   ? ListenButtonOf<wRhythm1>()
                              : drill == 2 ? ListenButtonOf<wRhythm2>()
                              : drill == 3 ? ListenButtonOf<wInterval>()

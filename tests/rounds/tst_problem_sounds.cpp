@@ -100,14 +100,14 @@ private slots:
     }
 
     void cleanup() {
-        drill::CloseEveryWindow();
+        CloseEveryWindow();
         sndTheSound.Stop();
     }
 
     void thePreviousProblemSoundPlaysOnUnderTheNext_data() { drills(); }
     void thePreviousProblemSoundPlaysOnUnderTheNext() {
         QFETCH(QString, drill);
-        drill::CloseEveryWindow();
+        CloseEveryWindow();
         Drills().at(drill).newRound(10);
         const fw::Sound previous = sndTheSound;
         const double previousAt = fw::testing::PlayLog().back().at;
@@ -125,7 +125,7 @@ private slots:
     void aRoundAsksNoProblemTwice() {
         QFETCH(QString, drill);
         const Drill& d = Drills().at(drill);
-        drill::CloseEveryWindow();
+        CloseEveryWindow();
         const size_t from = fw::testing::PlayLog().size();
         DrillWindow* w = d.newRound(25);
         std::set<std::pair<fw::String, fw::String>> asked;

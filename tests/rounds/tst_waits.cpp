@@ -47,7 +47,7 @@ const char* const kRhythmFiles[] = {
 fw::String IntervalName(fw::RadioButton* r) { return QString::fromStdString(r->Caption()).toLower().toStdString(); }
 
 wChooseLevel* NewChooser(int mode, int total) {
-    drill::CloseEveryWindow();
+    CloseEveryWindow();
     iPracticeMode = mode;
     iTotalQuestions = total;
     return wChooseLevel::Instance();
@@ -56,7 +56,7 @@ wChooseLevel* NewChooser(int mode, int total) {
 // A new round of 10 in the drill W, its window in front.
 template <class W>
 W* NewRound() {
-    drill::CloseEveryWindow();
+    CloseEveryWindow();
     return drill::NewRound<W>(10);
 }
 
@@ -125,7 +125,7 @@ std::vector<WaitRow> Rows() {
                     .startsProblem = true});
     rows.push_back({.handler = "wResults.Event_Open",
                     .prepare = [] {
-                        drill::CloseEveryWindow();
+                        CloseEveryWindow();
                         iPracticeMode = 3, iScore = 7, iTotalQuestions = 10;
                     },
                     .act = [] { wResults::Instance()->Show(); },
@@ -137,7 +137,7 @@ std::vector<WaitRow> Rows() {
                                 }}}});
     rows.push_back({.handler = "wResults.PushButton1_Action (More Practice)",
                     .prepare = [] {
-                        drill::CloseEveryWindow();
+                        CloseEveryWindow();
                         wResults::Instance();
                         sChime().Play();   // a chime still sounding when the student clicks
                     },
@@ -276,7 +276,7 @@ std::vector<WaitRow> Rows() {
         const std::string button = "RadioButton" + std::to_string(k);
         rows.push_back({.handler = "wScale." + button + "_Action",
                         .prepare = [] {
-                            drill::CloseEveryWindow();
+                            CloseEveryWindow();
                             wScale::Instance();
                         },
                         .act = [button] {

@@ -7,6 +7,7 @@
 #include "Framework.h"
 #include "Menu.h"
 #include "Testing.h"
+#include "WindowDriving.h"
 #include "mGlobals.h"
 
 #include <QAction>
@@ -22,11 +23,7 @@ namespace drill {
 // A resource folder beside a pretend executable; empty unless media are written.
 using Resources = fixtures::ResourceFolder;
 
-inline void Click(fw::RadioButton* r) {
-    QTest::mouseClick(r->Widget(), Qt::LeftButton, {}, QPoint(8, r->Height() / 2));
-}
-inline void Click(fw::PushButton* b) { QTest::mouseClick(b->Widget(), Qt::LeftButton); }
-inline void Click(fw::BevelButton* b) { QTest::mouseClick(b->Widget(), Qt::LeftButton); }
+using ::Click;
 
 // As the File menu does it: enabling brought up to date, then the item chosen.
 inline bool EndThisRound() {
@@ -97,10 +94,6 @@ bool EndThisRoundWhileDrawingAgain(W* w, const std::function<void()>& answer) {
     answer();
     fw::testing::SetPacing(outer);
     return ended && !w->bProblemAsked[1];
-}
-
-inline void CloseEveryWindow() {
-    for (fw::Window* w : fw::Window::OpenWindows()) w->Close();
 }
 
 // The interface sounds every drill plays, short, and the LISTEN icon.

@@ -13,6 +13,10 @@ W* Open() {
     return static_cast<W*>(fw::Window::Find(typeid(W)));
 }
 
+inline void CloseEveryWindow() {
+    for (fw::Window* w : fw::Window::OpenWindows()) w->Close();
+}
+
 // A wide radio button takes clicks near its mark, not at its centre.
 inline void Click(fw::RadioButton* r) { QTest::mouseClick(r->Widget(), Qt::LeftButton, {}, QPoint(8, r->Height() / 2)); }
 inline void Click(fw::Control* c) { QTest::mouseClick(c->Widget(), Qt::LeftButton); }

@@ -6,6 +6,7 @@
 #include "App.h"
 #include "ResourceFixture.h"
 #include "TestMain.h"
+#include "WindowDriving.h"
 #include "mGlobals.h"
 #include "wChooseLevel.h"
 #include "wChord.h"
@@ -85,9 +86,7 @@ private slots:
         _Startup();
     }
     // Each case builds its window anew, under its own style.
-    void cleanup() {
-        for (fw::Window* w : fw::Window::OpenWindows()) w->Close();
-    }
+    void cleanup() { CloseEveryWindow(); }
 
     // The chooser's drills and round lengths, the interval drill's answers, the chord
     // drill's keypad, their push buttons and LISTEN, and the help text: each drawn dark on
